@@ -1,0 +1,63 @@
+#include "exam_clock.h"
+
+#include "exam_flow.h"
+#include "exam_window.h"
+
+std::uint8_t g_nMinutes = 20;
+std::uint8_t g_nSeconds = 1;
+
+namespace {
+
+char16_t Digit(unsigned d) { return static_cast<char16_t>(u'0' + d); }
+
+}  // namespace
+
+std::u16string NumberToText(std::uint8_t value)
+{
+    const unsigned h = value / 100, t = (value % 100) / 10, u = value % 10;
+    std::u16string text;
+    if (h != 0) text += Digit(h);
+    if (t != 0 || h != 0) text += Digit(t);
+    text += Digit(u);
+    return text;
+}
+
+std::u16string TwoDigitText(std::uint8_t value)
+{
+    const unsigned h = value / 100, t = (value % 100) / 10, u = value % 10;
+    std::u16string text;
+    if (h != 0) text += Digit(h);
+    text += Digit(t);
+    text += Digit(u);
+    return text;
+}
+
+std::u16string NextTimeText()
+{
+    if (g_nSeconds > 0) {
+        --g_nSeconds;
+        return NumberToText(g_nMinutes) + u":" + TwoDigitText(g_nSeconds);
+    }
+    g_nSeconds = 59;
+    --g_nMinutes;
+    return NumberToText(g_nMinutes) + u":59";
+}
+
+void ResetClock(ExamWindow& wnd)
+{
+    g_nMinutes = 20;
+    g_nSeconds = 1;
+    wnd.m_strTime = NextTimeText();
+}
+
+void OnClockTick(ExamWindow& wnd)
+{
+    if (wnd.m_bRandom15 != 1) return;
+    // The test for 0:00 comes first, so the clock is never stepped below it.
+    if (g_nMinutes == 0 && g_nSeconds == 0) {
+        ExpireExam(wnd);
+        return;
+    }
+    wnd.m_strTime = NextTimeText();
+    wnd.UpdateData(false);
+}
