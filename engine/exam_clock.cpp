@@ -8,7 +8,10 @@ std::uint8_t g_nSeconds = 1;
 
 namespace {
 
-char16_t Digit(unsigned d) { return static_cast<char16_t>(u'0' + d); }
+char16_t Digit(unsigned d)
+{
+    return static_cast<char16_t>(u'0' + d);
+}
 
 }  // namespace
 

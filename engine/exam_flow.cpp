@@ -34,8 +34,8 @@ const std::u16string kTitleReport = u"ExamenUitslag:";
 const std::u16string kTitleTimeOut = u"Uitslag van het Examen:";
 
 constexpr int kAnswerRadios[] = {IDC_RADIO_A, IDC_RADIO_B, IDC_RADIO_C};
-constexpr int kOptionChecks[] = {IDC_CHECK_RANDOM15, IDC_CHECK_ALL_QUESTIONS,
-                                 IDC_CHECK_RIGHT_WRONG, IDC_CHECK_SHOW_SOLUTION};
+constexpr int kOptionChecks[] = {IDC_CHECK_RANDOM15, IDC_CHECK_ALL_QUESTIONS, IDC_CHECK_RIGHT_WRONG,
+                                 IDC_CHECK_SHOW_SOLUTION};
 
 void ShowRadios(ExamWindow& wnd, bool show)
 {
@@ -90,11 +90,17 @@ void ShowIdle(ExamWindow& wnd)
 
 // A box of ConfirmAnswer may stay open across the time-out, which reports and returns to
 // waiting on its own; the rest of that confirmation then has no exam to act on.
-bool ExamEndedDuringBox() { return g_bWaitingForStart == 1; }
+bool ExamEndedDuringBox()
+{
+    return g_bWaitingForStart == 1;
+}
 
 }  // namespace
 
-std::u16string ScoreText() { return NumberToText(g_nRight) + u" / " + NumberToText(g_nAnswered); }
+std::u16string ScoreText()
+{
+    return NumberToText(g_nRight) + u" / " + NumberToText(g_nAnswered);
+}
 
 void InitExamState(ExamWindow& wnd)
 {
@@ -178,10 +184,17 @@ std::u16string WrongAnswerText(const ExamWindow& wnd)
 {
     std::u16string text = u"Aiaiai!!! Da's helaas fout! Het juiste antwoord was ";
     switch (g_chCorrect) {
-    case 'A': text += u"A:\r\n\r\n" + wnd.m_strAnswerA; break;
-    case 'B': text += u"B:\r\n\r\n" + wnd.m_strAnswerB; break;
-    case 'C': text += u"C:\r\n\r\n" + wnd.m_strAnswerC; break;
-    default: break;
+        case 'A':
+            text += u"A:\r\n\r\n" + wnd.m_strAnswerA;
+            break;
+        case 'B':
+            text += u"B:\r\n\r\n" + wnd.m_strAnswerB;
+            break;
+        case 'C':
+            text += u"C:\r\n\r\n" + wnd.m_strAnswerC;
+            break;
+        default:
+            break;
     }
     return text;
 }

@@ -6,34 +6,34 @@
 class ExamWindow;
 
 // Exam state. Flags hold 0 or 1 and are tested for 1; letters are 'A', 'B', 'C' or 0 for none.
-extern std::uint8_t g_bWaitingForStart;   // 1 while no exam runs
-extern std::uint8_t g_bShowSolution;      // option: the right answer after a wrong one
-extern std::uint8_t g_chCorrect;          // correct letter of the question on screen
-extern std::uint8_t g_nRight;             // right answers in this exam
-extern std::uint8_t g_nAnswered;          // confirmed answers in this exam
-extern std::uint8_t g_nExamLength;        // 15 or 150, by mode
-extern std::uint8_t g_bRightWrongMessage; // option: a right/wrong box after every answer
-extern std::uint8_t g_chChosen;           // letter ticked for the question on screen
+extern std::uint8_t g_bWaitingForStart;    // 1 while no exam runs
+extern std::uint8_t g_bShowSolution;       // option: the right answer after a wrong one
+extern std::uint8_t g_chCorrect;           // correct letter of the question on screen
+extern std::uint8_t g_nRight;              // right answers in this exam
+extern std::uint8_t g_nAnswered;           // confirmed answers in this exam
+extern std::uint8_t g_nExamLength;         // 15 or 150, by mode
+extern std::uint8_t g_bRightWrongMessage;  // option: a right/wrong box after every answer
+extern std::uint8_t g_chChosen;            // letter ticked for the question on screen
 
 inline constexpr std::uint8_t kRandomExamLength = 15;
 inline constexpr std::uint8_t kAllQuestionsExamLength = 150;
-inline constexpr int kPassPercent = 60;          // normal end
+inline constexpr int kPassPercent = 60;               // normal end
 inline constexpr std::uint8_t kTimeOutPassRight = 9;  // time-out: right answers that pass
 inline constexpr std::int32_t kNoAnswerChoice = 3;
 
 extern const std::u16string kInstructionsText;
 
 // Operations started by events of the window.
-void InitExamState(ExamWindow& wnd);          // the window opens
-void StartExam(ExamWindow& wnd);              // control 1 while waiting
-void ConfirmAnswer(ExamWindow& wnd);          // control 1 during an exam
+void InitExamState(ExamWindow& wnd);                  // the window opens
+void StartExam(ExamWindow& wnd);                      // control 1 while waiting
+void ConfirmAnswer(ExamWindow& wnd);                  // control 1 during an exam
 void ChooseAnswer(ExamWindow& wnd, char16_t letter);  // a radio button: 'A', 'B' or 'C'
-void SelectRandom15Mode(ExamWindow& wnd);     // checkbox 1012
-void SelectAllQuestionsMode(ExamWindow& wnd); // checkbox 1013
-void ToggleRightWrongMessage(ExamWindow& wnd);  // checkbox 1014
-void ToggleShowSolution(ExamWindow& wnd);     // checkbox 1017
-void ResetProgram(ExamWindow& wnd);           // button 1015, in any state
-void ExpireExam(ExamWindow& wnd);             // a tick finds the clock at 0:00
+void SelectRandom15Mode(ExamWindow& wnd);             // checkbox 1012
+void SelectAllQuestionsMode(ExamWindow& wnd);         // checkbox 1013
+void ToggleRightWrongMessage(ExamWindow& wnd);        // checkbox 1014
+void ToggleShowSolution(ExamWindow& wnd);             // checkbox 1017
+void ResetProgram(ExamWindow& wnd);                   // button 1015, in any state
+void ExpireExam(ExamWindow& wnd);                     // a tick finds the clock at 0:00
 
 // Steps inside the flow.
 void AdvanceQuestion(ExamWindow& wnd);

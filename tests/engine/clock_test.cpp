@@ -14,8 +14,8 @@ struct NumberCase {
 
 TEST(NumberTexts, WriteEveryByteWithoutOrWithALeadingZero)
 {
-    const NumberCase cases[] = {{0, "0", "00"},     {5, "5", "05"},       {9, "9", "09"},
-                                {10, "10", "10"},   {59, "59", "59"},     {99, "99", "99"},
+    const NumberCase cases[] = {{0, "0", "00"},      {5, "5", "05"},      {9, "9", "09"},
+                                {10, "10", "10"},    {59, "59", "59"},    {99, "99", "99"},
                                 {100, "100", "100"}, {101, "101", "101"}, {105, "105", "105"},
                                 {110, "110", "110"}, {150, "150", "150"}, {255, "255", "255"}};
     for (const auto& c : cases) {
@@ -56,8 +56,8 @@ TEST(ClockTick, CountsAFifteenQuestionExamDownAndTimesOutOnTick1201)
     ASSERT_TRUE(w.timerRunning);
     EXPECT_EQ(Utf8(w.screen.time), "20:00");
     const auto question = w.screen.question;
-    const std::map<int, std::string> shown = {{1, "19:59"},  {59, "19:01"}, {60, "19:00"},
-                                              {600, "10:00"}, {601, "9:59"}, {1140, "1:00"},
+    const std::map<int, std::string> shown = {{1, "19:59"},   {59, "19:01"},  {60, "19:00"},
+                                              {600, "10:00"}, {601, "9:59"},  {1140, "1:00"},
                                               {1141, "0:59"}, {1199, "0:01"}, {1200, "0:00"}};
     for (int tick = 1; tick <= 1200; ++tick) {
         w.ClearLog();

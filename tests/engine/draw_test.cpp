@@ -122,11 +122,11 @@ TEST(Draw, EndsWithTheLowestUnaskedNumberWhenNoCandidateCanBeAccepted)
         int expected;
     };
     const Case cases[] = {
-        {0, 0, {}, 1},                 // 0 is never accepted
+        {0, 0, {}, 1},  // 0 is never accepted
         {0, 0, {1, 2, 4}, 3},
-        {0, 37, {37}, 1},              // the only reachable number is taken
+        {0, 37, {37}, 1},  // the only reachable number is taken
         {16, 5, {5, 21, 37, 53, 69, 85, 101, 117, 133, 149}, 1},  // all ten reachable ones asked
-        {0, 151, {}, 1},               // nothing reachable lies within 1 to 150
+        {0, 151, {}, 1},  // nothing reachable lies within 1 to 150
     };
     for (const auto& c : cases) {
         FakeWindow w;

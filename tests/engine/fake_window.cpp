@@ -66,8 +66,8 @@ void FakeWindow::UpdateData(bool saveAndValidate)
 {
     log.push_back(saveAndValidate ? "UpdateData(true)" : "UpdateData(false)");
     ++pushes;
-    for (const std::u16string* text : {&m_strQuestion, &m_strAnswerA, &m_strAnswerB, &m_strAnswerC,
-                                       &m_strTime, &m_strScore})
+    for (const std::u16string* text :
+         {&m_strQuestion, &m_strAnswerA, &m_strAnswerB, &m_strAnswerC, &m_strTime, &m_strScore})
         EXPECT_TRUE(IsWindows1252Text(*text)) << Utf8(*text);
     screen.answerA = m_strAnswerA;
     screen.answerB = m_strAnswerB;
@@ -108,7 +108,8 @@ void FakeWindow::CheckDlgButton(int controlId, bool isChecked)
 
 void FakeWindow::MessageBox(const std::u16string& text, const std::u16string* title)
 {
-    log.push_back("MessageBox(" + (title ? Utf8(*title) : std::string("<application title>")) + ")");
+    log.push_back("MessageBox(" + (title ? Utf8(*title) : std::string("<application title>")) +
+                  ")");
     EXPECT_TRUE(IsWindows1252Text(text)) << Utf8(text);
     Box box{text, title ? std::optional<std::u16string>(*title) : std::nullopt, screen};
     boxes.push_back(box);

@@ -17,16 +17,11 @@ const char* const kInstructions =
     "Er is ook de keuze om alle 150 vragen op te lossen zonder tijdsbestek.\r\n"
     "Hierna word de score weergegeven. Alvast veel Succes!";
 
-const Log kIdleSteps = {"ShowWindow(1000,hide)",
-                        "ShowWindow(1001,hide)",
-                        "ShowWindow(1002,hide)",
-                        "SetDlgItemText(1,Start Proefexamen)",
-                        "EnableWindow(1012,on)",
-                        "EnableWindow(1013,on)",
-                        "EnableWindow(1014,on)",
-                        "EnableWindow(1017,on)",
-                        "EnableWindow(1,on)",
-                        "UpdateData(false)"};
+const Log kIdleSteps = {"ShowWindow(1000,hide)", "ShowWindow(1001,hide)",
+                        "ShowWindow(1002,hide)", "SetDlgItemText(1,Start Proefexamen)",
+                        "EnableWindow(1012,on)", "EnableWindow(1013,on)",
+                        "EnableWindow(1014,on)", "EnableWindow(1017,on)",
+                        "EnableWindow(1,on)",    "UpdateData(false)"};
 
 Log Join(Log a, const Log& b)
 {
@@ -59,7 +54,10 @@ void Open(FakeWindow& w)
     InitExamState(w);
 }
 
-char16_t WrongLetter() { return g_chCorrect == 'A' ? u'B' : u'A'; }
+char16_t WrongLetter()
+{
+    return g_chCorrect == 'A' ? u'B' : u'A';
+}
 
 void Answer(FakeWindow& w, bool right)
 {
@@ -107,8 +105,8 @@ TEST(InitExamState, OpensWaitingInTheFifteenQuestionModeWithTheSolutionOption)
 {
     FakeWindow w;
     InitExamState(w);
-    EXPECT_EQ(w.Log(), (Log{"CheckDlgButton(1014,off)", "CheckDlgButton(1017,on)",
-                            "UpdateData(false)"}));
+    EXPECT_EQ(w.Log(),
+              (Log{"CheckDlgButton(1014,off)", "CheckDlgButton(1017,on)", "UpdateData(false)"}));
     ExpectWaiting(w, false);
     EXPECT_EQ(g_bRightWrongMessage, 0);
     EXPECT_EQ(g_bShowSolution, 1);
@@ -119,8 +117,8 @@ TEST(InitExamState, OpensWaitingInTheFifteenQuestionModeWithTheSolutionOption)
 
 TEST(StartExam, ShowsTheFirstQuestionInTheOrderOfItsSteps)
 {
-    const Log common = {"ShowWindow(1000,show)", "ShowWindow(1001,show)",
-                        "ShowWindow(1002,show)", "SetDlgItemText(1,Antwoord Bevestigen!)",
+    const Log common = {"ShowWindow(1000,show)",  "ShowWindow(1001,show)",
+                        "ShowWindow(1002,show)",  "SetDlgItemText(1,Antwoord Bevestigen!)",
                         "EnableWindow(1012,off)", "EnableWindow(1013,off)",
                         "EnableWindow(1014,off)", "EnableWindow(1017,off)"};
     {
@@ -128,8 +126,8 @@ TEST(StartExam, ShowsTheFirstQuestionInTheOrderOfItsSteps)
         Open(w);
         w.ClearLog();
         StartExam(w);
-        EXPECT_EQ(w.Log(), Join(common, {"SetTimer(1,1000)", "EnableWindow(1,off)",
-                                         "UpdateData(false)"}));
+        EXPECT_EQ(w.Log(),
+                  Join(common, {"SetTimer(1,1000)", "EnableWindow(1,off)", "UpdateData(false)"}));
         EXPECT_EQ(Utf8(w.screen.time), "20:00");
         EXPECT_EQ(Utf8(w.screen.score), "0 / 0");
         EXPECT_EQ(g_bWaitingForStart, 0);
@@ -271,11 +269,13 @@ TEST(FinishExam, ReportsAFifteenQuestionExamWithTheTimeLeftAndTheVerdict)
         const char* report;
     } cases[] = {
         {9, 7, 5,
-         "Het ProefExamen zit erop!\r\nU hebt 15 vragen beantwoord, waarvan U er\r\n9 juist van hebt "
+         "Het ProefExamen zit erop!\r\nU hebt 15 vragen beantwoord, waarvan U er\r\n9 juist van "
+         "hebt "
          "beantwoord.\r\nEr zijn nog 7 minuten en 5 seconden\r\nresterende tijd over.\r\n"
          "Proficiat! U bent Geslaagd!"},
         {8, 12, 40,
-         "Het ProefExamen zit erop!\r\nU hebt 15 vragen beantwoord, waarvan U er\r\n8 juist van hebt "
+         "Het ProefExamen zit erop!\r\nU hebt 15 vragen beantwoord, waarvan U er\r\n8 juist van "
+         "hebt "
          "beantwoord.\r\nEr zijn nog 12 minuten en 40 seconden\r\nresterende tijd over.\r\n"
          "Helaas, U bent niet geslaagd voor het proefexamen."},
         {15, 0, 0,
@@ -283,7 +283,8 @@ TEST(FinishExam, ReportsAFifteenQuestionExamWithTheTimeLeftAndTheVerdict)
          "hebt beantwoord.\r\nEr zijn nog 0 minuten en 0 seconden\r\nresterende tijd over.\r\n"
          "Proficiat! U bent Geslaagd!"},
         {0, 19, 59,
-         "Het ProefExamen zit erop!\r\nU hebt 15 vragen beantwoord, waarvan U er\r\n0 juist van hebt "
+         "Het ProefExamen zit erop!\r\nU hebt 15 vragen beantwoord, waarvan U er\r\n0 juist van "
+         "hebt "
          "beantwoord.\r\nEr zijn nog 19 minuten en 59 seconden\r\nresterende tijd over.\r\n"
          "Helaas, U bent niet geslaagd voor het proefexamen."},
     };
@@ -304,8 +305,8 @@ TEST(FinishExam, ReportsAFifteenQuestionExamWithTheTimeLeftAndTheVerdict)
         EXPECT_EQ(Utf8(w.boxes[0].text), c.report);
         EXPECT_EQ(w.boxes[0].title, u"ExamenUitslag:");
         // Behind the report: the final score and the last question, no radio, no confirmation.
-        EXPECT_EQ(w.boxes[0].behind.score, NumberToText(static_cast<std::uint8_t>(c.right)) +
-                                               u" / 15");
+        EXPECT_EQ(w.boxes[0].behind.score,
+                  NumberToText(static_cast<std::uint8_t>(c.right)) + u" / 15");
         EXPECT_EQ(w.boxes[0].behind.question, lastQuestion);
         EXPECT_EQ(w.boxes[0].behind.radio, -1);
         EXPECT_TRUE(confirmDisabled);
@@ -335,17 +336,18 @@ TEST(FinishExam, ReportsAnAllQuestionsExamWithoutTimeAndWalksAll150InOrder)
         w.ClearLog();
         Answer(w, false);
         ASSERT_EQ(w.boxes.size(), 1u);
-        const std::string verdict = right == 90 ? "Proficiat! U bent Geslaagd!"
-                                                : "Helaas, U bent niet geslaagd voor het proefexamen.";
-        EXPECT_EQ(Utf8(w.boxes[0].text), "Het ProefExamen zit erop!\r\nU hebt 150 vragen beantwoord, "
-                                         "waarvan U er\r\n" +
-                                             std::to_string(right) +
-                                             " juist van hebt beantwoord.\r\n" + verdict);
+        const std::string verdict = right == 90
+                                        ? "Proficiat! U bent Geslaagd!"
+                                        : "Helaas, U bent niet geslaagd voor het proefexamen.";
+        EXPECT_EQ(Utf8(w.boxes[0].text),
+                  "Het ProefExamen zit erop!\r\nU hebt 150 vragen beantwoord, "
+                  "waarvan U er\r\n" +
+                      std::to_string(right) + " juist van hebt beantwoord.\r\n" + verdict);
         EXPECT_EQ(Utf8(w.boxes[0].behind.number), "150");
         EXPECT_EQ(Utf8(w.boxes[0].behind.score), std::to_string(right) + " / 150");
         EXPECT_EQ(Utf8(w.boxes[0].behind.time), "N.v.t.");
         EXPECT_EQ(g_nRandomState, 1u);
-        ExpectWaiting(w);  // back in the 15-question mode at 20:00
+        ExpectWaiting(w);               // back in the 15-question mode at 20:00
         EXPECT_EQ(g_bShowSolution, 0);  // the options survive the end of an exam
         EXPECT_EQ(g_bRightWrongMessage, 0);
     }
@@ -358,16 +360,22 @@ TEST(ExpireExam, ReportsRightAnswersAgainstNineWhateverWasAnswered)
         const char* report;
     } cases[] = {
         {12, 9,
-         "Het ProefExamen zit erop!\r\nU hebt 12 vragen beantwoord, waarvan U er\r\n9 juist van hebt "
-         "beantwoord.\r\nOmdat de tijd vertreken is maar\r\nU toch voldoende correcte antwoorden\r\n"
+         "Het ProefExamen zit erop!\r\nU hebt 12 vragen beantwoord, waarvan U er\r\n9 juist van "
+         "hebt "
+         "beantwoord.\r\nOmdat de tijd vertreken is maar\r\nU toch voldoende correcte "
+         "antwoorden\r\n"
          "gaf, bent U geslaagd!!! Proficiat!"},
         {14, 8,
-         "Het ProefExamen zit erop!\r\nU hebt 14 vragen beantwoord, waarvan U er\r\n8 juist van hebt "
-         "beantwoord.\r\nHelaas, U bent niet geslaagd\r\nomdat U niet voldoende juiste antwoorden\r\n"
+         "Het ProefExamen zit erop!\r\nU hebt 14 vragen beantwoord, waarvan U er\r\n8 juist van "
+         "hebt "
+         "beantwoord.\r\nHelaas, U bent niet geslaagd\r\nomdat U niet voldoende juiste "
+         "antwoorden\r\n"
          "gegeven hebt voordat de tijd verstreek."},
         {0, 0,
-         "Het ProefExamen zit erop!\r\nU hebt 0 vragen beantwoord, waarvan U er\r\n0 juist van hebt "
-         "beantwoord.\r\nHelaas, U bent niet geslaagd\r\nomdat U niet voldoende juiste antwoorden\r\n"
+         "Het ProefExamen zit erop!\r\nU hebt 0 vragen beantwoord, waarvan U er\r\n0 juist van "
+         "hebt "
+         "beantwoord.\r\nHelaas, U bent niet geslaagd\r\nomdat U niet voldoende juiste "
+         "antwoorden\r\n"
          "gegeven hebt voordat de tijd verstreek."},
     };
     for (const auto& c : cases) {
@@ -386,9 +394,9 @@ TEST(ExpireExam, ReportsRightAnswersAgainstNineWhateverWasAnswered)
         EXPECT_EQ(w.boxes[0].title, u"Uitslag van het Examen:");
         EXPECT_EQ(Utf8(w.boxes[0].behind.time), "Tijd is om!");
         EXPECT_EQ(w.boxes[0].behind.radio, 0);
-        EXPECT_EQ(w.Log(), Join({"KillTimer(1)", "UpdateData(false)",
-                                 "MessageBox(Uitslag van het Examen:)"},
-                                kIdleSteps));
+        EXPECT_EQ(w.Log(),
+                  Join({"KillTimer(1)", "UpdateData(false)", "MessageBox(Uitslag van het Examen:)"},
+                       kIdleSteps));
         ExpectWaiting(w);
     }
 }
@@ -422,9 +430,9 @@ TEST(ConfirmAnswer, EndsQuietlyWhenTheTimeRanOutWhileItsBoxWasOpen)
         EXPECT_NE(Utf8(w.boxes[1].text).find("U hebt 3 vragen beantwoord"), std::string::npos);
         // After the time-out's return to waiting nothing more happened: no draw, no push.
         EXPECT_EQ(w.log.back(), "UpdateData(false)");
-        EXPECT_EQ(Log(w.log.end() - static_cast<long>(kIdleSteps.size()), w.log.end()),
-                  kIdleSteps);
-        EXPECT_EQ(w.log[w.log.size() - kIdleSteps.size() - 1], "MessageBox(Uitslag van het Examen:)");
+        EXPECT_EQ(Log(w.log.end() - static_cast<long>(kIdleSteps.size()), w.log.end()), kIdleSteps);
+        EXPECT_EQ(w.log[w.log.size() - kIdleSteps.size() - 1],
+                  "MessageBox(Uitslag van het Examen:)");
         ExpectWaiting(w);
         StartExam(w);  // and the next exam starts as usual
         EXPECT_EQ(g_askedList[0], 1);
@@ -485,12 +493,14 @@ TEST(Modes, AClickOnTheSelectedModeKeepsItAndTheClockOnlyBelongsToTheFifteen)
         bool allQuestions;
         const char* time;
         int examLength;
-    } clicks[] = {{false, "20:00", 15}, {true, "N.v.t.", 150}, {true, "N.v.t.", 150},
-                  {false, "20:00", 15}};
+    } clicks[] = {
+        {false, "20:00", 15}, {true, "N.v.t.", 150}, {true, "N.v.t.", 150}, {false, "20:00", 15}};
     for (const auto& c : clicks) {
         w.ClearLog();
-        if (c.allQuestions) SelectAllQuestionsMode(w);
-        else SelectRandom15Mode(w);
+        if (c.allQuestions)
+            SelectAllQuestionsMode(w);
+        else
+            SelectRandom15Mode(w);
         EXPECT_EQ(w.Log(), Log{"UpdateData(false)"});
         EXPECT_EQ(w.screen.allQuestions, c.allQuestions);
         EXPECT_EQ(w.screen.random15, !c.allQuestions);
@@ -515,14 +525,16 @@ TEST(Options, AtMostOneIsOnAndASecondClickTurnsItOff)
         w.ClearLog();
         if (s.click == 'R') {
             ToggleRightWrongMessage(w);
-            EXPECT_EQ(w.Log(), (Log{"CheckDlgButton(1017,off)",
-                                    s.rightWrong ? "CheckDlgButton(1014,on)" : "CheckDlgButton(1014,off)",
-                                    "UpdateData(false)"}));
+            EXPECT_EQ(w.Log(),
+                      (Log{"CheckDlgButton(1017,off)",
+                           s.rightWrong ? "CheckDlgButton(1014,on)" : "CheckDlgButton(1014,off)",
+                           "UpdateData(false)"}));
         } else {
             ToggleShowSolution(w);
-            EXPECT_EQ(w.Log(), (Log{"CheckDlgButton(1014,off)",
-                                    s.solution ? "CheckDlgButton(1017,on)" : "CheckDlgButton(1017,off)",
-                                    "UpdateData(false)"}));
+            EXPECT_EQ(w.Log(),
+                      (Log{"CheckDlgButton(1014,off)",
+                           s.solution ? "CheckDlgButton(1017,on)" : "CheckDlgButton(1017,off)",
+                           "UpdateData(false)"}));
         }
         EXPECT_EQ(g_bRightWrongMessage, s.rightWrong);
         EXPECT_EQ(g_bShowSolution, s.solution);

@@ -10,7 +10,10 @@
 
 namespace {
 
-const QuestionRecord& Row(int number) { return g_questionBank[number - 1]; }
+const QuestionRecord& Row(int number)
+{
+    return g_questionBank[number - 1];
+}
 
 auto Fields(const QuestionRecord& r)
 {
@@ -35,24 +38,28 @@ std::u16string Unbroken(const std::u16string& text)
     return out;
 }
 
-std::string Label(int number, const char* field) { return "row " + std::to_string(number) + " " + field; }
+std::string Label(int number, const char* field)
+{
+    return "row " + std::to_string(number) + " " + field;
+}
 
 TEST(QuestionBank, RowsFiveAndSeventyNineStandAsGiven)
 {
-    EXPECT_EQ(Fields(Row(5)), std::tuple(std::u16string(u"Een pistool behoort tot"),
-                                         std::u16string(u"wapencategorie A"),
-                                         std::u16string(u"wapencategorie B"),
-                                         std::u16string(u"wapencategorie C"), std::uint8_t('B')));
-    EXPECT_EQ(Fields(Row(79)),
-              std::tuple(std::u16string(u"Een enkelschotswapen"),
-                         std::u16string(u"is een wapen waarmee slechts één keer kan gevuurd worden, "
-                                        u"daarna is het wapen niet meer bruikbaar"),
-                         std::u16string(u"is een wapen met slechts één trekker"),
-                         std::u16string(u"een wapen waarbij één patroon per loop gekamerd kan worden "
-                                        u"die kan worden afgevuurd. Na het afvuren dient\r\nde huls "
-                                        u"te worden verwijderd, en dient een nieuwe patroon te worden "
-                                        u"geplaatst"),
-                         std::uint8_t('C')));
+    EXPECT_EQ(Fields(Row(5)),
+              std::tuple(std::u16string(u"Een pistool behoort tot"),
+                         std::u16string(u"wapencategorie A"), std::u16string(u"wapencategorie B"),
+                         std::u16string(u"wapencategorie C"), std::uint8_t('B')));
+    EXPECT_EQ(
+        Fields(Row(79)),
+        std::tuple(std::u16string(u"Een enkelschotswapen"),
+                   std::u16string(u"is een wapen waarmee slechts één keer kan gevuurd worden, "
+                                  u"daarna is het wapen niet meer bruikbaar"),
+                   std::u16string(u"is een wapen met slechts één trekker"),
+                   std::u16string(u"een wapen waarbij één patroon per loop gekamerd kan worden "
+                                  u"die kan worden afgevuurd. Na het afvuren dient\r\nde huls "
+                                  u"te worden verwijderd, en dient een nieuwe patroon te worden "
+                                  u"geplaatst"),
+                   std::uint8_t('C')));
 }
 
 TEST(QuestionBank, HoldsTwoPairsOfIdenticalRowsAndOtherwiseDistinctRecords)
