@@ -1,156 +1,668 @@
+// The 150 questions of the bank, one row per question number (row n is question n).
+// Each row: the question, answers A, B and C, and the correct letter. A text carries CR LF where
+// it is too long for one line of its box; the boxes never wrap. The comment above a row names
+// the rule or practice it rests on, so that it can be checked when the rules change.
 #include "question_bank.h"
 
 // clang-format off
 const QuestionRecord g_questionBank[kQuestionCount] = {
-    {u"Vraag 1", u"antwoord A 1", u"antwoord B 1", u"antwoord C 1", 'B'},
-    {u"Vraag 2", u"antwoord A 2", u"antwoord B 2", u"antwoord C 2", 'C'},
-    {u"Vraag 3", u"antwoord A 3", u"antwoord B 3", u"antwoord C 3", 'A'},
-    {u"Vraag 4", u"antwoord A 4", u"antwoord B 4", u"antwoord C 4", 'B'},
+    // 1. Wapenwet 8 juni 2006 (verving de wet van 3 januari 1933)
+    {u"De federale wapenwet die vandaag van toepassing is, is de wet van", u"8 juni 2006", u"3 januari 1933", u"11 mei 2007", 'A'},
+    // 2. Wapenwet 8 juni 2006: drie klassen van wapens
+    {u"In welke drie klassen deelt de federale wapenwet alle wapens in, met voor elke klasse eigen regels voor de\r\n"
+     u"verwerving en het bezit?",
+     u"Jachtwapens, sportwapens en verweerwapens",
+     u"Vergunningsplichtige, meldingsplichtige en vrij verkrijgbare wapens",
+     u"Verboden, vergunningsplichtige en vrij verkrijgbare wapens",
+     'C'},
+    // 3. Wapenwet 8 juni 2006: vergunningsplichtig is de restcategorie
+    {u"Een vuurwapen wordt in de wapenwet nergens uitdrukkelijk als verboden of als vrij verkrijgbaar vermeld. Tot welke\r\n"
+     u"klasse behoort het?",
+     u"Tot de vrij verkrijgbare wapens",
+     u"Tot de vergunningsplichtige wapens",
+     u"Tot de verboden wapens",
+     'B'},
+    // 4. Wapenwet art. 3, paragraaf 1: automatische vuurwapens zijn verboden
+    {u"Welk vuurwapen is voor een particulier verboden?", u"Een automatisch vuurwapen", u"Een revolver voor de sportschieting", u"Een enkelschotsgeweer met gladde loop", 'A'},
+    // 5. Decreet 11 mei 2007 (statuut sportschutter): categorie B = pistolen
     {u"Een pistool behoort tot", u"wapencategorie A", u"wapencategorie B", u"wapencategorie C", 'B'},
-    {u"Vraag 6", u"antwoord A 6", u"antwoord B 6", u"antwoord C 6", 'A'},
-    {u"Vraag 7", u"antwoord A 7", u"antwoord B 7", u"antwoord C 7", 'B'},
-    {u"Vraag 8", u"antwoord A 8", u"antwoord B 8", u"antwoord C 8", 'C'},
-    {u"Vraag 9", u"antwoord A 9", u"antwoord B 9", u"antwoord C 9", 'A'},
-    {u"Vraag 10", u"antwoord A 10", u"antwoord B 10", u"antwoord C 10", 'B'},
-    {u"Vraag 11", u"antwoord A 11", u"antwoord B 11", u"antwoord C 11", 'C'},
-    {u"Vraag 12", u"antwoord A 12", u"antwoord B 12", u"antwoord C 12", 'A'},
-    {u"Vraag 13", u"antwoord A 13", u"antwoord B 13", u"antwoord C 13", 'B'},
-    {u"Vraag 14", u"antwoord A 14", u"antwoord B 14", u"antwoord C 14", 'C'},
-    {u"Vraag 15", u"antwoord A 15", u"antwoord B 15", u"antwoord C 15", 'A'},
-    {u"Vraag 16", u"antwoord A 16", u"antwoord B 16", u"antwoord C 16", 'B'},
-    {u"Vraag 17", u"antwoord A 17", u"antwoord B 17", u"antwoord C 17", 'C'},
-    {u"Vraag 18", u"antwoord A 18", u"antwoord B 18", u"antwoord C 18", 'A'},
-    {u"Vraag 19", u"antwoord A 19", u"antwoord B 19", u"antwoord C 19", 'B'},
-    {u"Vraag 20", u"antwoord A 20", u"antwoord B 20", u"antwoord C 20", 'C'},
-    {u"Vraag 21", u"antwoord A 21", u"antwoord B 21", u"antwoord C 21", 'A'},
-    {u"Vraag 22", u"antwoord A 22", u"antwoord B 22", u"antwoord C 22", 'B'},
-    {u"Vraag 23", u"antwoord A 23", u"antwoord B 23", u"antwoord C 23", 'C'},
-    {u"Vraag 24", u"antwoord A 24", u"antwoord B 24", u"antwoord C 24", 'A'},
-    {u"Vraag 25", u"antwoord A 25", u"antwoord B 25", u"antwoord C 25", 'B'},
-    {u"Vraag 26", u"antwoord A 26", u"antwoord B 26", u"antwoord C 26", 'C'},
-    {u"Vraag 27", u"antwoord A 27", u"antwoord B 27", u"antwoord C 27", 'A'},
-    {u"Vraag 28", u"antwoord A 28", u"antwoord B 28", u"antwoord C 28", 'B'},
-    {u"Vraag 29", u"antwoord A 29", u"antwoord B 29", u"antwoord C 29", 'C'},
-    {u"Vraag 30", u"antwoord A 30", u"antwoord B 30", u"antwoord C 30", 'A'},
-    {u"Vraag 31", u"antwoord A 31", u"antwoord B 31", u"antwoord C 31", 'B'},
-    {u"Vraag 32", u"antwoord A 32", u"antwoord B 32", u"antwoord C 32", 'C'},
-    {u"Vraag 33", u"antwoord A 33", u"antwoord B 33", u"antwoord C 33", 'A'},
-    {u"Vraag 34", u"antwoord A 34", u"antwoord B 34", u"antwoord C 34", 'B'},
-    {u"Vraag 35", u"antwoord A 35", u"antwoord B 35", u"antwoord C 35", 'C'},
-    {u"Vraag 36", u"antwoord A 36", u"antwoord B 36", u"antwoord C 36", 'A'},
-    {u"Vraag 37", u"antwoord A 37", u"antwoord B 37", u"antwoord C 37", 'B'},
-    {u"Vraag 38", u"antwoord A 38", u"antwoord B 38", u"antwoord C 38", 'C'},
-    {u"Vraag 39", u"antwoord A 39", u"antwoord B 39", u"antwoord C 39", 'A'},
-    {u"Vraag 40", u"antwoord A 40", u"antwoord B 40", u"antwoord C 40", 'B'},
-    {u"Vraag 41", u"antwoord A 41", u"antwoord B 41", u"antwoord C 41", 'C'},
-    {u"Vraag 42", u"antwoord A 42", u"antwoord B 42", u"antwoord C 42", 'A'},
-    {u"Vraag 43", u"antwoord A 43", u"antwoord B 43", u"antwoord C 43", 'B'},
-    {u"Vraag 44", u"antwoord A 44", u"antwoord B 44", u"antwoord C 44", 'C'},
-    {u"Vraag 45", u"antwoord A 45", u"antwoord B 45", u"antwoord C 45", 'A'},
-    {u"Vraag 46", u"antwoord A 46", u"antwoord B 46", u"antwoord C 46", 'B'},
-    {u"Vraag 47", u"antwoord A 47", u"antwoord B 47", u"antwoord C 47", 'C'},
-    {u"Vraag 48", u"antwoord A 48", u"antwoord B 48", u"antwoord C 48", 'A'},
-    {u"Vraag 49", u"antwoord A 49", u"antwoord B 49", u"antwoord C 49", 'B'},
-    {u"Vraag 50", u"antwoord A 50", u"antwoord B 50", u"antwoord C 50", 'C'},
-    {u"Vraag 51", u"antwoord A 51", u"antwoord B 51", u"antwoord C 51", 'A'},
-    {u"Vraag 52", u"antwoord A 52", u"antwoord B 52", u"antwoord C 52", 'B'},
-    {u"Vraag 53", u"antwoord A 53", u"antwoord B 53", u"antwoord C 53", 'C'},
-    {u"Vraag 54", u"antwoord A 54", u"antwoord B 54", u"antwoord C 54", 'A'},
-    {u"Vraag 55", u"antwoord A 55", u"antwoord B 55", u"antwoord C 55", 'B'},
-    {u"Vraag 56", u"antwoord A 56", u"antwoord B 56", u"antwoord C 56", 'C'},
-    {u"Vraag 57", u"antwoord A 57", u"antwoord B 57", u"antwoord C 57", 'A'},
-    {u"Vraag 58", u"antwoord A 58", u"antwoord B 58", u"antwoord C 58", 'B'},
-    {u"Vraag 59", u"antwoord A 59", u"antwoord B 59", u"antwoord C 59", 'C'},
-    {u"Vraag 60", u"antwoord A 60", u"antwoord B 60", u"antwoord C 60", 'A'},
-    {u"Vraag 61", u"antwoord A 61", u"antwoord B 61", u"antwoord C 61", 'B'},
-    {u"Vraag 62", u"antwoord A 62", u"antwoord B 62", u"antwoord C 62", 'C'},
-    {u"Vraag 63", u"antwoord A 63", u"antwoord B 63", u"antwoord C 63", 'A'},
-    {u"Vraag 64", u"antwoord A 64", u"antwoord B 64", u"antwoord C 64", 'B'},
-    {u"Vraag 65", u"antwoord A 65", u"antwoord B 65", u"antwoord C 65", 'C'},
-    {u"Vraag 66", u"antwoord A 66", u"antwoord B 66", u"antwoord C 66", 'A'},
-    {u"Vraag 67", u"antwoord A 67", u"antwoord B 67", u"antwoord C 67", 'B'},
-    {u"Vraag 68", u"antwoord A 68", u"antwoord B 68", u"antwoord C 68", 'C'},
-    {u"Vraag 69", u"antwoord A 69", u"antwoord B 69", u"antwoord C 69", 'A'},
-    {u"Vraag 70", u"antwoord A 70", u"antwoord B 70", u"antwoord C 70", 'B'},
-    {u"Vraag 71", u"antwoord A 71", u"antwoord B 71", u"antwoord C 71", 'C'},
-    {u"Vraag 72", u"antwoord A 72", u"antwoord B 72", u"antwoord C 72", 'A'},
-    {u"Vraag 73", u"antwoord A 73", u"antwoord B 73", u"antwoord C 73", 'B'},
-    {u"Vraag 74", u"antwoord A 74", u"antwoord B 74", u"antwoord C 74", 'C'},
-    {u"Vraag 75", u"antwoord A 75", u"antwoord B 75", u"antwoord C 75", 'A'},
-    {u"Vraag 76", u"antwoord A 76", u"antwoord B 76", u"antwoord C 76", 'B'},
-    {u"Vraag 77", u"antwoord A 77", u"antwoord B 77", u"antwoord C 77", 'C'},
-    {u"Vraag 78", u"antwoord A 78", u"antwoord B 78", u"antwoord C 78", 'A'},
-    {u"Vraag 79", u"antwoord A 79", u"antwoord B 79", u"antwoord C 79", 'B'},
-    {u"Vraag 80", u"antwoord A 80", u"antwoord B 80", u"antwoord C 80", 'C'},
-    {u"Vraag 81", u"antwoord A 81", u"antwoord B 81", u"antwoord C 81", 'A'},
-    {u"Vraag 82", u"antwoord A 82", u"antwoord B 82", u"antwoord C 82", 'B'},
-    {u"Vraag 83", u"antwoord A 83", u"antwoord B 83", u"antwoord C 83", 'C'},
-    {u"Vraag 84", u"antwoord A 84", u"antwoord B 84", u"antwoord C 84", 'A'},
-    {u"Vraag 85", u"antwoord A 85", u"antwoord B 85", u"antwoord C 85", 'B'},
-    {u"Vraag 86", u"antwoord A 86", u"antwoord B 86", u"antwoord C 86", 'C'},
-    {u"Vraag 87", u"antwoord A 87", u"antwoord B 87", u"antwoord C 87", 'A'},
-    {u"Vraag 88", u"antwoord A 88", u"antwoord B 88", u"antwoord C 88", 'B'},
-    {u"Vraag 89", u"antwoord A 89", u"antwoord B 89", u"antwoord C 89", 'C'},
-    {u"Vraag 90", u"antwoord A 90", u"antwoord B 90", u"antwoord C 90", 'A'},
-    {u"Vraag 91", u"antwoord A 91", u"antwoord B 91", u"antwoord C 91", 'B'},
-    {u"Vraag 92", u"antwoord A 92", u"antwoord B 92", u"antwoord C 92", 'C'},
-    {u"Vraag 93", u"antwoord A 93", u"antwoord B 93", u"antwoord C 93", 'A'},
-    {u"Vraag 94", u"antwoord A 94", u"antwoord B 94", u"antwoord C 94", 'B'},
-    {u"Vraag 95", u"antwoord A 95", u"antwoord B 95", u"antwoord C 95", 'C'},
-    {u"Vraag 96", u"antwoord A 96", u"antwoord B 96", u"antwoord C 96", 'A'},
-    {u"Vraag 97", u"antwoord A 97", u"antwoord B 97", u"antwoord C 97", 'B'},
-    {u"Vraag 98", u"antwoord A 98", u"antwoord B 98", u"antwoord C 98", 'C'},
-    {u"Vraag 99", u"antwoord A 99", u"antwoord B 99", u"antwoord C 99", 'A'},
-    {u"Vraag 100", u"antwoord A 100", u"antwoord B 100", u"antwoord C 100", 'B'},
-    {u"Vraag 101", u"antwoord A 101", u"antwoord B 101", u"antwoord C 101", 'C'},
-    {u"Vraag 102", u"antwoord A 102", u"antwoord B 102", u"antwoord C 102", 'A'},
-    {u"Vraag 103", u"antwoord A 103", u"antwoord B 103", u"antwoord C 103", 'B'},
-    {u"Vraag 104", u"antwoord A 104", u"antwoord B 104", u"antwoord C 104", 'C'},
-    {u"Vraag 105", u"antwoord A 105", u"antwoord B 105", u"antwoord C 105", 'A'},
-    {u"Vraag 106", u"antwoord A 106", u"antwoord B 106", u"antwoord C 106", 'B'},
-    {u"Vraag 107", u"antwoord A 107", u"antwoord B 107", u"antwoord C 107", 'C'},
-    {u"Vraag 108", u"antwoord A 108", u"antwoord B 108", u"antwoord C 108", 'A'},
-    {u"Vraag 109", u"antwoord A 109", u"antwoord B 109", u"antwoord C 109", 'B'},
-    {u"Vraag 110", u"antwoord A 110", u"antwoord B 110", u"antwoord C 110", 'C'},
-    {u"Vraag 111", u"antwoord A 111", u"antwoord B 111", u"antwoord C 111", 'A'},
-    {u"Vraag 112", u"antwoord A 112", u"antwoord B 112", u"antwoord C 112", 'B'},
-    {u"Vraag 113", u"antwoord A 113", u"antwoord B 113", u"antwoord C 113", 'C'},
-    {u"Vraag 114", u"antwoord A 114", u"antwoord B 114", u"antwoord C 114", 'A'},
-    {u"Vraag 115", u"antwoord A 115", u"antwoord B 115", u"antwoord C 115", 'B'},
-    {u"Vraag 116", u"antwoord A 116", u"antwoord B 116", u"antwoord C 116", 'C'},
-    {u"Vraag 117", u"antwoord A 117", u"antwoord B 117", u"antwoord C 117", 'A'},
-    {u"Vraag 118", u"antwoord A 118", u"antwoord B 118", u"antwoord C 118", 'B'},
-    {u"Vraag 119", u"antwoord A 119", u"antwoord B 119", u"antwoord C 119", 'C'},
-    {u"Vraag 120", u"antwoord A 120", u"antwoord B 120", u"antwoord C 120", 'A'},
-    {u"Vraag 121", u"antwoord A 121", u"antwoord B 121", u"antwoord C 121", 'B'},
-    {u"Vraag 122", u"antwoord A 122", u"antwoord B 122", u"antwoord C 122", 'C'},
-    {u"Vraag 123", u"antwoord A 123", u"antwoord B 123", u"antwoord C 123", 'A'},
-    {u"Vraag 124", u"antwoord A 124", u"antwoord B 124", u"antwoord C 124", 'B'},
-    {u"Vraag 125", u"antwoord A 125", u"antwoord B 125", u"antwoord C 125", 'C'},
-    {u"Vraag 126", u"antwoord A 126", u"antwoord B 126", u"antwoord C 126", 'A'},
-    {u"Vraag 127", u"antwoord A 127", u"antwoord B 127", u"antwoord C 127", 'B'},
-    {u"Vraag 128", u"antwoord A 128", u"antwoord B 128", u"antwoord C 128", 'C'},
-    {u"Vraag 129", u"antwoord A 129", u"antwoord B 129", u"antwoord C 129", 'A'},
-    {u"Vraag 130", u"antwoord A 130", u"antwoord B 130", u"antwoord C 130", 'B'},
-    {u"Vraag 131", u"antwoord A 131", u"antwoord B 131", u"antwoord C 131", 'C'},
-    {u"Vraag 132", u"antwoord A 132", u"antwoord B 132", u"antwoord C 132", 'A'},
-    {u"Vraag 133", u"antwoord A 133", u"antwoord B 133", u"antwoord C 133", 'B'},
-    {u"Vraag 134", u"antwoord A 134", u"antwoord B 134", u"antwoord C 134", 'C'},
-    {u"Vraag 135", u"antwoord A 135", u"antwoord B 135", u"antwoord C 135", 'A'},
-    {u"Vraag 136", u"antwoord A 136", u"antwoord B 136", u"antwoord C 136", 'B'},
-    {u"Vraag 137", u"antwoord A 137", u"antwoord B 137", u"antwoord C 137", 'C'},
-    {u"Vraag 138", u"antwoord A 138", u"antwoord B 138", u"antwoord C 138", 'A'},
-    {u"Vraag 139", u"antwoord A 139", u"antwoord B 139", u"antwoord C 139", 'B'},
-    {u"Vraag 140", u"antwoord A 140", u"antwoord B 140", u"antwoord C 140", 'C'},
-    {u"Vraag 141", u"antwoord A 141", u"antwoord B 141", u"antwoord C 141", 'A'},
-    {u"Vraag 142", u"antwoord A 142", u"antwoord B 142", u"antwoord C 142", 'B'},
-    {u"Vraag 143", u"antwoord A 143", u"antwoord B 143", u"antwoord C 143", 'C'},
-    {u"Vraag 144", u"antwoord A 144", u"antwoord B 144", u"antwoord C 144", 'A'},
-    {u"Vraag 145", u"antwoord A 145", u"antwoord B 145", u"antwoord C 145", 'B'},
-    {u"Vraag 146", u"antwoord A 146", u"antwoord B 146", u"antwoord C 146", 'C'},
-    {u"Vraag 147", u"antwoord A 147", u"antwoord B 147", u"antwoord C 147", 'A'},
-    {u"Vraag 148", u"antwoord A 148", u"antwoord B 148", u"antwoord C 148", 'B'},
-    {u"Vraag 149", u"antwoord A 149", u"antwoord B 149", u"antwoord C 149", 'C'},
-    {u"Vraag 150", u"antwoord A 150", u"antwoord B 150", u"antwoord C 150", 'A'},
+    // 6. Wapenwet art. 3, paragraaf 1: boksbeugel verboden; historische en decoratieve wapens vrij verkrijgbaar
+    {u"Welk van deze voorwerpen is een verboden wapen?", u"Een historisch wapen", u"Een decoratief wapen", u"Een boksbeugel", 'C'},
+    // 7. Decreet 11 mei 2007 (statuut sportschutter): categorie C = schoudervuurwapens met gladde loop
+    {u"Een schoudervuurwapen met gladde loop behoort tot", u"wapencategorie A", u"wapencategorie B", u"wapencategorie C", 'C'},
+    // 8. Decreet 11 mei 2007 (statuut sportschutter): categorie A = revolvers
+    {u"Een revolver behoort tot", u"wapencategorie A", u"wapencategorie B", u"wapencategorie C", 'A'},
+    // 9. Wapenwet art. 23: gevangenisstraf van een maand tot vijf jaar en/of geldboete
+    {u"Welke straf voorziet de wapenwet voor wie de wet overtreedt?", u"Alleen een administratieve geldboete", u"Een gevangenisstraf van een maand tot vijf jaar, een geldboete of beide", u"Alleen een schriftelijke waarschuwing bij een eerste overtreding van de wet", 'B'},
+    // 10. Wapenwet: particulieren verkopen of verzenden elkaar geen munitie op afstand
+    {u"Mag een particulier munitie op afstand verkopen aan een andere particulier, bijvoorbeeld via een zoekertje en\r\n"
+     u"verzending per post?",
+     u"Ja, als de koper kan aantonen dat hij een vergunning heeft voor een wapen van dat kaliber",
+     u"Nee, particulieren mogen elkaar geen munitie op afstand verkopen of toesturen",
+     u"Ja, als het pakket aangetekend en goed verpakt verstuurd wordt",
+     'B'},
+    // 11. Wapenwet: ook een vrij verkrijgbaar wapen alleen dragen met een wettige reden
+    {u"Wat geldt voor het dragen van een vrij verkrijgbaar wapen op de openbare weg?", u"Het mag alleen met een wettige reden", u"Het mag altijd, want voor zo’n wapen gelden geen regels", u"Het mag nooit, ook niet met een wettige reden", 'A'},
+    // 12. Wapenwet art. 11: vergunning model 4 van de gouverneur van de provincie van de woonplaats
+    {u"Een particulier wil een vergunningsplichtig vuurwapen voorhanden hebben. Wie verleent hem daarvoor de vergunning\r\n"
+     u"model 4?",
+     u"De burgemeester van zijn gemeente",
+     u"De korpschef van de lokale politie van zijn woonplaats",
+     u"De gouverneur van de provincie waar hij woont",
+     'C'},
+    // 13. KB 1 oktober 2019 (vervoer, sinds 9 december 2019): wettige reden nodig voor elk vervoer
+    {u"Welke uitspraak over het vervoer van een vergunningsplichtig vuurwapen is juist?",
+     u"Sinds de nieuwe regels van 2019 is voor het vervoer van een wapen geen enkele reden meer nodig, ook niet voor\r\n"
+     u"een sportschutter",
+     u"Voor elk vervoer is een wettige reden nodig, zoals de rit naar de schietstand of naar een wapenhandelaar",
+     u"Een sportschutter mag zijn wapen alleen vervoeren op de dag van een officiële wedstrijd",
+     'B'},
+    // 14. KB 1 oktober 2019 (vervoer): in de auto in de afgesloten kofferbak, tenzij materieel onmogelijk
+    {u"Welke uitspraak over het vervoer van een vergunningsplichtig vuurwapen is juist?",
+     u"In een auto ligt het wapen in de afgesloten kofferbak, tenzij dat materieel onmogelijk is",
+     u"In een auto ligt het wapen op de passagierszetel, zodat de bestuurder het tijdens de hele rit goed in het oog\r\n"
+     u"kan houden",
+     u"In een auto mag het wapen op de achterbank liggen, als de auto bij elke stop op slot gaat",
+     'A'},
+    // 15. KB 1 oktober 2019 (vervoer): munitie apart, in een eigen afgesloten koffer, tas of etui
+    {u"Welke uitspraak over het vervoer van een vergunningsplichtig vuurwapen is juist?",
+     u"De munitie wordt apart van het wapen vervoerd, in een eigen afgesloten koffer, tas of etui",
+     u"De munitie moet in dezelfde afgesloten wapenkoffer zitten als het wapen waarvoor ze dient",
+     u"De munitie mag in de lader blijven zitten, zolang het wapen zelf ongeladen is en in een afgesloten\r\n"
+     u"wapenkoffer ligt",
+     'A'},
+    // 16. KB 1 oktober 2019 (vervoer): wapen onbruikbaar gemaakt of in een afgesloten koffer
+    {u"Welke uitspraak over het vervoer van een vergunningsplichtig vuurwapen is juist?", u"Het wapen mag geladen vervoerd worden, zolang de veiligheidspal erop staat tijdens de hele rit", u"Het wapen is onbruikbaar gemaakt, bijvoorbeeld met een veiligheidsslot, of zit in een afgesloten wapenkoffer", u"Het wapen mag zichtbaar op de achterbank liggen, als het ongeladen is en de lader leeg is", 'B'},
+    // 17. Wapenwet: dragen = bij zich of binnen handbereik, klaar voor gebruik, op openbare weg of plaats
+    {u"Wat verstaat de wapenwet onder het dragen van een wapen?", u"Het wapen bezitten met een geldige vergunning, ook als het thuis in een afgesloten kluis ligt", u"Het wapen bij zich of binnen handbereik hebben, klaar voor gebruik, op een openbare weg of plaats", u"Het wapen gebruiken op een erkende schietstand, tijdens een schietbeurt onder toezicht", 'B'},
+    // 18. Wapenwet; KB 1 oktober 2019: vervoer tegen de regels (handschoenkastje) geldt als dragen
+    {u"Een schutter vervoert zijn ongeladen pistool in het handschoenkastje van zijn auto, met de munitie in de\r\n"
+     u"kofferbak. Hoe beschouwt de wet dat?",
+     u"Als het dragen van een wapen, omdat het vervoer de regels niet volgt",
+     u"Als toegelaten vervoer, omdat het pistool ongeladen is en de munitie apart ligt",
+     u"Als toegelaten vervoer, als het handschoenkastje op slot kan",
+     'A'},
+    // 19. Wapenwet: elk vuurwapen in het Centraal Wapenregister met een uniek nummer
+    {u"Elk vuurwapen dat in België gemaakt of ingevoerd wordt, krijgt een uniek nummer. In welk register wordt het\r\n"
+     u"ingeschreven?",
+     u"In het register van de schietstand",
+     u"In het sportschuttersboekje van de eigenaar",
+     u"In het Centraal Wapenregister",
+     'C'},
+    // 20. Proefbank voor vuurwapens (Luik): testen van vuurwapens en munitie
+    {u"Wat is een taak van de Proefbank voor vuurwapens in Luik?", u"Het uitreiken van de vergunningen model 4", u"Het testen van vuurwapens en munitie", u"Het afnemen van de theorieproef voor sportschutters", 'B'},
+    // 21. Wapenwet: geneutraliseerde wapens zijn vrij verkrijgbaar
+    {u"Een vuurwapen dat door de Proefbank geneutraliseerd werd, is", u"verboden", u"vergunningsplichtig", u"vrij verkrijgbaar", 'C'},
+    // 22. KB 24 april 1997 (bewaring): 11 tot 30 wapens in een wapenkluis, deuren en vensters dicht
+    {u"Wie thuis elf tot dertig vuurwapens bewaart, moet ze opbergen in", u"een wapenkluis, in een ruimte met gesloten deuren en vensters", u"een gewone kast, zolang de kamer zelf op slot kan", u"een stevige kast, met de sleutel op het slot zodat hij niet zoekraakt", 'A'},
+    // 23. Wapenwet art. 11: de vergunning komt voor het bezit
+    {u"Iemand zonder jachtverlof of sportschutterslicentie wil een vergunningsplichtig vuurwapen kopen. Wanneer heeft\r\n"
+     u"hij de vergunning nodig?",
+     u"Binnen een maand nadat hij het wapen gekocht heeft",
+     u"Voordat hij het wapen of de munitie ervan voorhanden heeft",
+     u"Pas wanneer hij het wapen voor het eerst naar een schietstand vervoert",
+     'B'},
+    // 24. Wapenwet art. 11: aanvraag van een minderjarige niet ontvankelijk
+    {u"Van wie is een aanvraag voor een vergunning model 4 niet ontvankelijk?", u"Van een minderjarige", u"Van iemand die nog nooit een wapen bezeten heeft", u"Van iemand die in een andere provincie werkt dan waar hij woont", 'A'},
+    // 25. Wapenwet art. 11: procedure model 4 (medisch attest, proeven, advies lokale politie)
+    {u"Wat hoort bij de procedure voor een vergunning model 4?",
+     u"Een schriftelijk akkoord van de buren en een verklaring van de burgemeester",
+     u"Een lidmaatschap van een jachtvereniging, een proefperiode van een jaar en een jaarlijkse controle door de\r\n"
+     u"federatie",
+     u"Een medisch attest, een theorieproef, een praktische proef en het advies van de lokale politie",
+     'C'},
+    // 26. Wapenwet (wijziging 2008): model 4 zonder einddatum, vijfjaarlijkse controle door de gouverneur
+    {u"Hoe lang is een vergunning model 4 geldig?",
+     u"Vijf jaar; daarna vervalt ze en moet de houder een volledig nieuwe aanvraag indienen bij de gouverneur van\r\n"
+     u"zijn provincie",
+     u"Zonder einddatum, maar de gouverneur controleert om de vijf jaar of de voorwaarden nog vervuld zijn",
+     u"Tien jaar; daarna verlengt de lokale politie ze automatisch",
+     'B'},
+    // 27. Wapenwet art. 11, paragraaf 3: gesloten lijst van wettige redenen, waaronder sport- en recreatief schieten
+    {u"Welke van deze redenen is een wettige reden voor een vergunning model 4?", u"Een wapen willen kopen als belegging", u"Het sport- en recreatief schieten", u"Zich thuis veiliger willen voelen, zonder een bijzonder risico te lopen", 'B'},
+    // 28. Wapenwet art. 11, paragraaf 3: persoonlijke verdediging bij een objectief en aanzienlijk risico
+    {u"Wie kan persoonlijke verdediging inroepen als wettige reden?", u"Elke meerderjarige die in een grote stad woont", u"Elke houder van een geldige sportschutterslicentie", u"Iemand die een objectief en aanzienlijk risico loopt", 'C'},
+    // 29. Wapenwet art. 11, paragraaf 3: een wapen dient alleen voor de reden waarvoor het werd toegestaan
+    {u"Een vergunning model 4 werd verleend met het sport- en recreatief schieten als wettige reden. Waarvoor mag het\r\n"
+     u"wapen dan dienen?",
+     u"Alleen voor het sport- en recreatief schieten",
+     u"Ook voor de jacht, als de houder een jachtverlof heeft",
+     u"Ook voor persoonlijke verdediging in de eigen woning",
+     'A'},
+    // 30. Omzendbrief 28 februari 2018: wapen van een sportschutter zonder model 4 op een model 9
+    {u"Hoe heet het document waarop sinds 2018 een wapen geregistreerd wordt dat een sportschutter zonder model 4\r\n"
+     u"verwerft?",
+     u"Het sportschuttersboekje",
+     u"Het model 9",
+     u"De Europese vuurwapenpas",
+     'B'},
+    // 31. Wapenwet: passief wapenbezit = vergunning zonder munitie
+    {u"Wat is passief wapenbezit?", u"Een vergunningsplichtig wapen voorhanden hebben met vergunning, maar zonder munitie", u"Een wapen voorhanden hebben dat op naam van een familielid staat, met diens toestemming", u"Een wapen bezitten dat men nooit vervoert of draagt, met zoveel munitie als men wil", 'A'},
+    // 32. Wapenwet: passief wapenbezit onder meer voor erfgenamen en niet meer actieve jagers en sportschutters
+    {u"Voor wie bestaat onder meer de vergunning voor passief wapenbezit?", u"Voor minderjarige sportschutters die nog geen wapen mogen kopen", u"Voor wapenhandelaars die een kleine voorraad wapens in hun winkel aanhouden", u"Voor erfgenamen, en voor jagers en sportschutters die niet meer actief zijn", 'C'},
+    // 33. Wapenwet: verzameling van meer dan 5 wapens zonder vergunning per wapen = erkenning als verzamelaar
+    {u"Wat heeft iemand nodig die meer dan vijf vergunningsplichtige vuurwapens als verzameling wil houden, zonder een\r\n"
+     u"vergunning per wapen?",
+     u"Een sportschutterslicentie voor categorie E",
+     u"Een erkenning als verzamelaar door de gouverneur",
+     u"Een inschrijving als museum bij de Proefbank",
+     'B'},
+    // 34. Decreet 11 mei 2007 (statuut sportschutter): categorie D = schoudervuurwapens met getrokken loop
+    {u"Welke categorie van de sportschutterslicentie geldt voor schoudervuurwapens met getrokken loop?", u"Categorie C", u"Categorie D", u"Categorie E", 'B'},
+    // 35. Wapenwet: sportschutterslicentie bewijst de wettige reden sport- en recreatief schieten
+    {u"Welke waarde heeft een geldige sportschutterslicentie onder de federale wapenwet, voor wapens van de categorieën\r\n"
+     u"op de licentie?",
+     u"Ze vervangt de Europese vuurwapenpas bij een reis naar het buitenland",
+     u"Ze geeft het recht om een wapen op de openbare weg te dragen",
+     u"Ze bewijst de wettige reden sport- en recreatief schieten",
+     'C'},
+    // 36. Wapenwet art. 12: wapen zonder voorafgaande vergunning blijft vergunningsplichtig
+    {u"Een sportschutter verwerft een wapen zonder voorafgaande vergunning van de gouverneur. Welke regels gelden daarna\r\n"
+     u"voor dat wapen?",
+     u"Het blijft vergunningsplichtig: de regels voor bewaring, vervoer en overdracht gelden",
+     u"Het wordt vrij verkrijgbaar, zodat de regels voor bewaring en vervoer niet meer gelden",
+     u"Alleen de regels van de schietstand gelden, niet die voor de bewaring thuis of het vervoer",
+     'A'},
+    // 37. Wapenwet art. 11: vergunning model 4 van de gouverneur van de provincie van de woonplaats
+    {u"Een particulier wil een vergunningsplichtig vuurwapen voorhanden hebben. Wie verleent hem daarvoor de vergunning\r\n"
+     u"model 4?",
+     u"De burgemeester van zijn gemeente",
+     u"De korpschef van de lokale politie van zijn woonplaats",
+     u"De gouverneur van de provincie waar hij woont",
+     'C'},
+    // 38. Wapenwet: een minderjarige met sportschutterslicentie kan nooit een vuurwapen kopen
+    {u"Mag een minderjarige met een sportschutterslicentie een vuurwapen kopen?", u"Nee, dat kan een minderjarige nooit", u"Ja, met schriftelijke toestemming van zijn ouders", u"Ja, vanaf zestien jaar, voor de categorie van zijn licentie", 'A'},
+    // 39. Wapenwet art. 12/1: lenen alleen van een type dat de ontlener mag hebben, voor de activiteit die zijn document dekt
+    {u"Een sportschutter leent een wapen uit aan een andere sportschutter, die er alleen mee naar een wedstrijd gaat.\r\n"
+     u"Wat is een voorwaarde?",
+     u"De ontlener mag het wapen daarna thuis houden tot de volgende wedstrijd",
+     u"De ontlener mag zo’n type wapen voorhanden hebben en gebruikt het alleen voor die wedstrijd",
+     u"Het wapen mag alleen uitgeleend worden aan een lid van dezelfde club of van dezelfde federatie",
+     'B'},
+    // 40. Wapenwet art. 12/1: zonder beide aanwezig een geschreven, gedateerde, ondertekende overeenkomst en het document van de ontlener
+    {u"Een sportschutter leent zijn wapen uit aan een andere sportschutter en is zelf niet aanwezig wanneer die ermee\r\n"
+     u"schiet. Wat heeft de ontlener dan bij zich?",
+     u"Alleen zijn identiteitskaart; verder is niets nodig",
+     u"Een geschreven, gedateerde en ondertekende overeenkomst, en zijn eigen licentie of een kopie ervan",
+     u"Een schriftelijk attest van de standverantwoordelijke van de schietstand waar hij schiet",
+     'B'},
+    // 41. Wapenwet art. 12/1: type dat de ontlener niet mag hebben alleen occasioneel, op een schietstand, uitlener aanwezig, toestemming uitbater
+    {u"Een wapen van een type dat de ontlener niet voorhanden mag hebben, mag alleen uitgeleend worden", u"occasioneel, op een schietstand, met de uitlener erbij en met voorafgaande toestemming van de uitbater", u"voor hoogstens een maand, met een schriftelijke, gedateerde en ondertekende overeenkomst", u"aan een familielid dat op hetzelfde adres woont als de uitlener", 'A'},
+    // 42. Wapenwet: verlies of diefstal melden bij de lokale politie, de gouverneur wordt ingelicht
+    {u"Na een inbraak in uw woning stelt u vast dat uw vergunningsplichtig vuurwapen en de munitie ervan gestolen zijn.\r\n"
+     u"Wat moet u doen?",
+     u"De diefstal melden aan de schietsportfederatie; de politie hoeft niets te weten",
+     u"Aangifte doen bij de lokale politie; de gouverneur wordt op de hoogte gebracht",
+     u"Alleen uw verzekeraar verwittigen, die de diefstal aan de Proefbank meldt",
+     'B'},
+    // 43. Wapenwet: munitie alleen in het kaliber van een wapen dat men mag hebben, op vertoon van vergunning en identiteitskaart
+    {u"Welke munitie mag een sportschutter kopen?", u"Munitie van elk kaliber, zolang hij een geldige sportschutterslicentie heeft", u"Munitie van elk kaliber, als hij ze thuis apart van zijn wapens in een kluis bewaart", u"Alleen munitie in het kaliber van een wapen dat hij voorhanden mag hebben", 'C'},
+    // 44. Wapenwet: ontplofbare, brandstichtende en doorborende munitie altijd verboden
+    {u"Welke munitie is voor particulieren altijd verboden?", u"Munitie met een loden kogel", u"Munitie met randontsteking, zoals de .22 LR voor kleinkaliber", u"Ontplofbare, brandstichtende en doorborende munitie", 'C'},
+    // 45. Decreet 11 mei 2007 (statuut sportschutter): categorie E = zwartkruitwapens
+    {u"Categorie E van de sportschutterslicentie omvat", u"de historische wapens van een verzameling", u"de zwartkruitwapens", u"de schoudervuurwapens met gladde loop", 'B'},
+    // 46. Wapenwet 8 juni 2006: drie klassen van wapens
+    {u"In welke drie klassen deelt de federale wapenwet alle wapens in, met voor elke klasse eigen regels voor de\r\n"
+     u"verwerving en het bezit?",
+     u"Jachtwapens, sportwapens en verweerwapens",
+     u"Vergunningsplichtige, meldingsplichtige en vrij verkrijgbare wapens",
+     u"Verboden, vergunningsplichtige en vrij verkrijgbare wapens",
+     'C'},
+    // 47. Europese vuurwapenpas: reizen met vuurwapens in de EU (en Noorwegen, IJsland, Zwitserland)
+    {u"Waarvoor dient de Europese vuurwapenpas?", u"Om met vuurwapens te reizen in de Europese Unie en enkele andere landen", u"Om in België een vergunningsplichtig wapen te bezitten zonder vergunning model 4", u"Om in België een wapen te mogen dragen op de openbare weg", 'A'},
+    // 48. Europese vuurwapenpas: uitgereikt door de gouverneur
+    {u"Wie reikt de Europese vuurwapenpas uit?", u"De schietsportfederatie", u"De gouverneur", u"De Proefbank voor vuurwapens", 'B'},
+    // 49. KB 24 april 1997 (bewaring): wapens en munitie niet tegelijk samen toegankelijk
+    {u"Welke regel geldt altijd voor het bewaren van vuurwapens thuis?", u"De wapens mogen geladen bewaard worden, zolang ze in een afgesloten kluis liggen", u"De munitie ligt bij het wapen, zodat alles samen opgeborgen is", u"Wapens en hun munitie mogen niet tegelijk toegankelijk zijn", 'C'},
+    // 50. KB 24 april 1997 (bewaring): 1 tot 5 wapens met veiligheidsslot, essentieel onderdeel apart of ketting aan vast punt
+    {u"Naast de algemene regels voor bewaring: welke bijkomende maatregel volstaat voor wie thuis één tot vijf\r\n"
+     u"vuurwapens bewaart?",
+     u"De wapens uit het zicht leggen, bijvoorbeeld bovenop een hoge kast waar kinderen niet bij kunnen",
+     u"Een veiligheidsslot, een apart bewaard essentieel onderdeel of een ketting aan een vast punt",
+     u"De wapens bewaren in een kamer waarvan de deur dicht is",
+     'B'},
+    // 51. Wapenwet art. 20, KB 13 juli 2000: schieten alleen op een erkende schietstand
+    {u"Waar mag een sportschutter met zijn vergunningsplichtige wapens schieten?", u"Op elk privéterrein, als de eigenaar toestemming geeft", u"Alleen op een erkende schietstand", u"Op elke plaats waar hij niemand in gevaar kan brengen", 'B'},
+    // 52. Wapenwet art. 20, KB 13 juli 2000: wie een schietstand uitbaat, heeft een erkenning nodig
+    {u"Een schietclub bouwt op eigen grond een schietstand met kogelvanger en wil die voor haar leden openstellen.\r\n"
+     u"Wat heeft de club daarvoor nodig?",
+     u"Niets, zolang alleen eigen leden er komen schieten",
+     u"Een melding bij de politie",
+     u"Een erkenning van de schietstand",
+     'C'},
+    // 53. regeling schietstanden (wapenwet.be): register met aankomst, vertrek, type wapen en kaliber
+    {u"Wat noteert een schutter in het register van de schietstand?", u"Het merk van zijn munitie en het aantal afgevuurde patronen", u"Zijn aankomst en vertrek, het type wapen en het kaliber", u"Zijn behaalde scores en het nummer van zijn schietcel", 'B'},
+    // 54. regeling schietstanden, wijziging 2008: het register vraagt de naam van de schutter, niet zijn adres
+    {u"Welke gegevens over de schutter zelf vraagt het register van een schietstand sinds 2008?", u"Zijn naam, maar niet zijn adres", u"Zijn adres, maar niet zijn naam", u"Zijn naam, zijn adres en zijn geboortedatum", 'A'},
+    // 55. regeling schietstanden (wapenwet.be): geen alcohol drinken voor het schieten
+    {u"Een schutter wil op de schietstand tijdens de middagpauze een glas bier drinken en daarna verder schieten.\r\n"
+     u"Wat geldt er?",
+     u"Eén glas mag, zolang hij geen tekenen van dronkenschap vertoont",
+     u"Alcohol drinken voor het schieten is op een schietstand verboden",
+     u"Dat mag, als de standverantwoordelijke daar vooraf toestemming voor geeft",
+     'B'},
+    // 56. regeling schietstanden: schutter zonder jachtverlof of sportschutterslicentie laat een uittreksel uit het strafregister achter
+    {u"Iemand zonder jachtverlof en zonder sportschutterslicentie komt op een schietstand schieten.\r\n"
+     u"Welk document laat hij bij de uitbater achter?",
+     u"Een medisch attest over zijn geschiktheid om met een wapen om te gaan",
+     u"Een uittreksel uit het strafregister",
+     u"Een kopie van zijn rijbewijs",
+     'B'},
+    // 57. regeling schietstanden: dat uittreksel uit het strafregister is ten hoogste 1 jaar oud
+    {u"Het uittreksel uit het strafregister dat een schutter zonder jachtverlof of\r\n"
+     u"sportschutterslicentie bij de uitbater van de schietstand achterlaat, is ten hoogste",
+     u"één jaar oud",
+     u"drie maanden oud",
+     u"vijf jaar oud",
+     'A'},
+    // 58. regeling schietstanden: dagkaart voor een meerderjarige zonder vergunning of licentie, onder toezicht
+    {u"Wie mag met een dagkaart een vergunningsplichtig wapen afvuren op een schietstand?", u"Een houder van een voorlopige sportschutterslicentie, zonder toezicht", u"Een meerderjarige zonder vergunning of licentie, onder toezicht", u"Alleen een clublid dat al slaagde voor de theoretische proef", 'B'},
+    // 59. regeling schietstanden: een dagkaart ten hoogste één keer per kalenderjaar
+    {u"Wat is juist over de dagkaart op een schietstand?", u"Iemand mag er ten hoogste één keer per maand gebruik van maken", u"Iemand mag er onbeperkt gebruik van maken, telkens op een andere stand", u"Iemand mag er ten hoogste één keer per kalenderjaar gebruik van maken", 'C'},
+    // 60. regeling schietstanden: de dagkaart geldt voor die dag op die schietstand
+    {u"Wat is juist over de dagkaart op een schietstand?", u"Ze geldt een week lang op alle erkende schietstanden", u"Ze geldt alleen voor die dag en alleen op die schietstand", u"Ze geldt een volledig kalenderjaar, maar alleen op die schietstand", 'B'},
+    // 61. KB 13 juli 2000 (schietstanden): elke schietstand heeft een huishoudelijk reglement
+    {u"Waar staan de regels die op een bepaalde schietstand zelf gelden?", u"Op de achterkant van de sportschutterslicentie", u"In het huishoudelijk reglement van die schietstand", u"In het register dat de schutters invullen", 'B'},
+    // 62. KB 13 juli 2000 (schietstanden): de uitbater of zijn vertegenwoordiger is aanwezig zolang er geschoten wordt
+    {u"De uitbater van een schietstand is op reis en heeft niemand aangeduid om hem te vervangen.\r\n"
+     u"Mogen de leden die dag toch schieten?",
+     u"Ja, als alle aanwezige schutters een geldige sportschutterslicentie hebben",
+     u"Ja, als elke schutter vooraf zijn naam en wapen in het register noteert",
+     u"Nee, de uitbater of zijn vertegenwoordiger moet aanwezig zijn zolang er geschoten wordt",
+     'C'},
+    // 63. decreet 11 mei 2007 (statuut sportschutter): de schietsport is een bevoegdheid van de gemeenschappen
+    {u"Het wapenbezit is geregeld in de federale wapenwet,\r\n"
+     u"maar de sportschutterslicentie in een Vlaams decreet. Waarom is dat zo?",
+     u"Omdat de federale wapenwet niet geldt voor sportwapens",
+     u"Omdat de schietsport een bevoegdheid van de gemeenschappen is",
+     u"Omdat een Europese richtlijn dat zo oplegt",
+     'B'},
+    // 64. decreet 11 mei 2007 (statuut sportschutter): categorie D = schoudervuurwapens met getrokken loop
+    {u"Een sportschutter wil schieten met een repeteergeweer met getrokken loop voor centraalvuurpatronen.\r\n"
+     u"Voor welke categorie heeft hij een licentie nodig?",
+     u"Categorie D",
+     u"Categorie C",
+     u"Categorie E",
+     'A'},
+    // 65. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): rechtsgrond van de licentie
+    {u"Op welke regelgeving steunt de Vlaamse sportschutterslicentie?", u"Op de oude wapenwet van 3 januari 1933", u"Op een koninklijk besluit dat de federale wapenwet van 8 juni 2006 uitvoert", u"Op het Vlaamse decreet van 11 mei 2007 over het statuut van de sportschutter", 'C'},
+    // 66. decreet 11 mei 2007 (statuut sportschutter): een gemachtigde schietsportfederatie reikt de licentie uit
+    {u"Wie reikt de sportschutterslicentie uit?", u"Een gemachtigde schietsportfederatie", u"De gouverneur van de provincie waar de schutter woont", u"De korpschef van de lokale politie", 'A'},
+    // 67. decreet 11 mei 2007 (statuut sportschutter): categorie A = revolvers
+    {u"Categorie A van de sportschutterslicentie omvat", u"de luchtdrukwapens", u"de schoudervuurwapens met gladde loop", u"de revolvers", 'C'},
+    // 68. decreet 11 mei 2007 (statuut sportschutter): categorie E = zwartkruitwapens
+    {u"Welke wapens vallen onder categorie E van de sportschutterslicentie?", u"De zwartkruitwapens", u"De halfautomatische geweren", u"De enkelschotspistolen", 'A'},
+    // 69. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): voorlopige licentie vanaf 16 jaar
+    {u"Vanaf welke leeftijd kan iemand een voorlopige sportschutterslicentie krijgen?", u"Vanaf 14 jaar", u"Vanaf 16 jaar", u"Vanaf 18 jaar", 'B'},
+    // 70. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): een minderjarige kandidaat heeft de toestemming van zijn ouders nodig
+    {u"Een jongen van 17 jaar vraagt een voorlopige sportschutterslicentie aan.\r\n"
+     u"Wat heeft hij, omdat hij minderjarig is, daarvoor bijkomend nodig?",
+     u"Een gunstig advies van de lokale politie",
+     u"Een toelating van de gouverneur van zijn provincie",
+     u"De toestemming van zijn ouders",
+     'C'},
+    // 71. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): medisch attest en uittreksel uit het strafregister ten hoogste 3 maanden oud
+    {u"Welke documenten bij een aanvraag van een voorlopige\r\n"
+     u"sportschutterslicentie mogen ten hoogste drie maanden oud zijn?",
+     u"Het medisch attest en het uittreksel uit het strafregister",
+     u"Alleen het medisch attest; het uittreksel mag een jaar oud zijn",
+     u"Alleen het uittreksel; het medisch attest mag een jaar oud zijn",
+     'A'},
+    // 72. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): lid van een club die aangesloten is bij een gemachtigde federatie
+    {u"Van welke vereniging moet een kandidaat voor een voorlopige sportschutterslicentie lid zijn?", u"Van eender welke vereniging die over een eigen erkende schietstand beschikt", u"Van een club die aangesloten is bij een gemachtigde schietsportfederatie", u"Van een jachtvereniging die door de gouverneur van zijn provincie erkend is", 'B'},
+    // 73. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): de voorlopige licentie wordt via de club aangevraagd
+    {u"Langs welke weg vraagt een kandidaat de voorlopige sportschutterslicentie aan?", u"Via zijn schietclub", u"Via de gemeente", u"Via de wapendienst van zijn provincie", 'A'},
+    // 74. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): een voorlopige licentie geldt voor één categorie, er kunnen er meerdere aangevraagd worden
+    {u"Een kandidaat wil zowel met revolvers als met pistolen leren schieten.\r\n"
+     u"Wat geldt voor zijn voorlopige sportschutterslicentie?",
+     u"Eén voorlopige licentie geldt vanzelf voor alle vijf categorieën",
+     u"Hij moet eerst de volledige licentie voor revolvers hebben voor hij er een voor pistolen kan krijgen",
+     u"Ze geldt voor één categorie, maar hij kan er een aanvragen voor elk van beide categorieën",
+     'C'},
+    // 75. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): de voorlopige licentie geldt ten hoogste 12 maanden
+    {u"Hoelang geldt een voorlopige sportschutterslicentie ten hoogste?", u"Zes maanden", u"Vijf jaar", u"Twaalf maanden", 'C'},
+    // 76. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): voorlopige licentie: schieten onder begeleiding van een meerderjarige licentiehouder van die categorie
+    {u"Onder welke voorwaarde mag een houder van een voorlopige licentie\r\n"
+     u"schieten met een vergunningsplichtig wapen van zijn categorie?",
+     u"Onder begeleiding van een meerderjarige met een sportschutterslicentie voor die categorie",
+     u"Onder begeleiding van eender welk meerderjarig lid van zijn club, ook als dat geen licentie heeft",
+     u"Zonder begeleiding, zolang hij op een erkende schietstand blijft",
+     'A'},
+    // 77. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): schietbeurten met een andere categorie tellen niet
+    {u"Een kandidaat heeft een voorlopige licentie voor revolvers.\r\n"
+     u"Tellen zijn schietbeurten met een wapen van een andere categorie mee voor die licentie?",
+     u"Ja, elke schietbeurt op een erkende schietstand telt mee",
+     u"Nee, alleen beurten met een revolver tellen mee voor die licentie",
+     u"Ja, als zijn begeleider een licentie voor die andere categorie heeft",
+     'B'},
+    // 78. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): actief lid: minstens 6 maanden aangesloten via een club
+    {u"Hoelang moet een schutter minstens via een club aangesloten zijn om als actief lid te gelden?", u"Zes maanden", u"Drie maanden", u"Twee jaar", 'A'},
+    // 79. techniek: enkelschotswapen
+    {u"Een enkelschotswapen",
+     u"is een wapen waarmee slechts één keer kan gevuurd worden, daarna is het wapen niet meer bruikbaar",
+     u"is een wapen met slechts één trekker",
+     u"een wapen waarbij één patroon per loop gekamerd kan worden die kan worden afgevuurd. Na het afvuren dient\r\n"
+     u"de huls te worden verwijderd, en dient een nieuwe patroon te worden geplaatst",
+     'C'},
+    // 80. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): actief lid: minstens 12 schietbeurten op 12 verschillende dagen
+    {u"Hoeveel schietbeurten moet een actief lid minstens kunnen aantonen?", u"Twaalf, ongeacht op hoeveel dagen", u"Zes, op zes verschillende dagen", u"Twaalf, op twaalf verschillende dagen", 'C'},
+    // 81. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): actief lid: schietbeurten gespreid over minstens 2 trimesters
+    {u"Een kandidaat is al acht maanden lid en schiet twaalf keer op twaalf verschillende dagen,\r\n"
+     u"allemaal binnen hetzelfde trimester. Is hij actief lid?",
+     u"Nee, zijn schietbeurten moeten over minstens twee trimesters gespreid zijn",
+     u"Ja, twaalf beurten op twaalf verschillende dagen volstaan",
+     u"Nee, hij moet elke maand minstens één keer geschoten hebben",
+     'A'},
+    // 82. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): schietbeurten worden bewezen met het sportschuttersboekje
+    {u"Waarmee bewijst een schutter zijn schietbeurten?", u"Met een verklaring op erewoord", u"Met zijn sportschuttersboekje", u"Met de aankoopbewijzen van zijn munitie", 'B'},
+    // 83. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): inschrijving in het boekje: datum, club, stand, categorie, naam en handtekening van de clubverantwoordelijke
+    {u"Wat vermeldt een inschrijving van een schietbeurt in het sportschuttersboekje?",
+     u"De datum, het serienummer van het wapen en het aantal afgevuurde patronen,\r\n"
+     u"met de handtekening van de schutter zelf",
+     u"De datum, de organiserende club, de schietstand,\r\n"
+     u"de wapencategorie en de naam en handtekening van de clubverantwoordelijke",
+     u"De behaalde score, het kaliber van het wapen en de naam en handtekening van een medeschutter naar keuze",
+     'B'},
+    // 84. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): alleen schietbeurten van clubs van een gemachtigde federatie tellen
+    {u"Een schutter schiet enkele keren bij een vereniging die niet aangesloten\r\n"
+     u"is bij een gemachtigde schietsportfederatie. Tellen die beurten?",
+     u"Nee, alleen beurten die clubs van een gemachtigde federatie organiseren, tellen mee",
+     u"Ja, als de vereniging over een erkende schietstand beschikt",
+     u"Ja, zolang hij de beurten zelf in zijn sportschuttersboekje noteert en ondertekent",
+     'A'},
+    // 85. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): foutief ingeschreven schietbeurten tellen niet
+    {u"Telt een schietbeurt die foutief in het sportschuttersboekje is ingeschreven?", u"Ja, zolang ze in het register van de schietstand staat", u"Nee, die beurt telt niet mee voor zijn licentie", u"Ja, als de schutter ze achteraf zelf verbetert", 'B'},
+    // 86. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): voorwaarden volledige licentie: 16 jaar, actief lid, geen veroordeling, proeven
+    {u"Een kandidaat van 16 jaar heeft de toestemming van zijn ouders,\r\n"
+     u"is actief lid en werd nooit veroordeeld. Aan welke voorwaarde moet hij nog voldoen?",
+     u"Slagen voor de theoretische en de praktische proef, tenzij hij vrijgesteld is",
+     u"Wachten tot hij meerderjarig is, want pas dan krijgt hij een volledige licentie",
+     u"Eerst een vergunning van de gouverneur krijgen voor een eigen wapen",
+     'A'},
+    // 87. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): documenten bij de aanvraag van de licentie
+    {u"Wat voegt een kandidaat onder meer bij zijn aanvraag van de volledige sportschutterslicentie?",
+     u"Zijn identiteitskaart, een foto en, voor elk wapen waarmee hij wil schieten,\r\n"
+     u"een vergunning van de gouverneur van zijn provincie",
+     u"Zijn identiteitskaart, een foto, zijn sportschuttersboekje en het bewijs dat hij geslaagd is voor de proeven",
+     u"Zijn identiteitskaart, een foto en een gunstig advies van de lokale politie over zijn woonplaats",
+     'B'},
+    // 88. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): een categorie toevoegen is een nieuwe aanvraag
+    {u"Een schutter met een sportschutterslicentie voor revolvers wil voortaan ook in een andere categorie schieten.\r\n"
+     u"Wat moet hij doen?",
+     u"Niets, zijn licentie geldt al voor alle categorieën",
+     u"Zijn licentie bij de volgende jaarlijkse geldigverklaring laten aanpassen",
+     u"Een nieuwe aanvraag indienen voor die categorie",
+     'C'},
+    // 89. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): vrijstelling van de theoretische proef voor wie een wapenvergunning in dezelfde categorie heeft
+    {u"Een schutter heeft al een wapenvergunning van de gouverneur voor een revolver\r\n"
+     u"en vraagt een licentie voor revolvers aan. Wat geldt voor de theoretische proef?",
+     u"Hij moet ze afleggen zoals elke andere kandidaat",
+     u"Hij is vrijgesteld van de theoretische proef voor die categorie",
+     u"Hij mag ze pas afleggen nadat hij voor de praktische proef geslaagd is",
+     'B'},
+    // 90. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): de theorieproef bij de politie telt niet, die gaat alleen over de federale wet
+    {u"Waarom geeft een geslaagde theorieproef bij de politie op zich geen\r\n"
+     u"vrijstelling van de theoretische proef voor de sportschutterslicentie?",
+     u"Omdat die proef na één jaar vervalt",
+     u"Omdat die proef alleen voor jagers bedoeld is",
+     u"Omdat die proef alleen over de federale wapenwet gaat",
+     'C'},
+    // 91. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): één praktische proef per categorie
+    {u"Voor welke categorieën geldt een geslaagde praktische proef?", u"Voor alle categorieën van de licentie", u"Alleen voor de categorie waarin ze werd afgelegd", u"Voor alle vuistvuurwapens of alle schoudervuurwapens, naargelang het wapen", 'B'},
+    // 92. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): licentie 5 jaar geldig, mits jaarlijkse geldigverklaring
+    {u"De sportschutterslicentie is geldig voor", u"vijf jaar, zonder enige tussentijdse controle", u"vijf jaar, op voorwaarde dat ze elk jaar geldig verklaard wordt", u"onbeperkte duur, zolang de schutter lid blijft van zijn schietclub", 'B'},
+    // 93. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): jaarlijkse geldigverklaring: nog altijd actief lid
+    {u"Een schutter heeft zijn sportschutterslicentie al drie jaar.\r\n"
+     u"Wat moet hij onder meer elk jaar aantonen voor de jaarlijkse geldigverklaring?",
+     u"Dat hij nog altijd actief lid is: minstens twaalf schietbeurten, gespreid over minstens twee trimesters",
+     u"Dat hij opnieuw geslaagd is voor de praktische proef in elke categorie van zijn licentie",
+     u"Dat hij dat jaar aan minstens één officiële wedstrijd van zijn federatie deelgenomen heeft",
+     'A'},
+    // 94. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): vernieuwing na 5 jaar: alle voorwaarden opnieuw, geen nieuwe praktische proef
+    {u"Na vijf jaar loopt de geldigheid van de sportschutterslicentie van een schutter af en hij wil ze vernieuwen.\r\n"
+     u"Moet hij opnieuw een praktische proef afleggen?",
+     u"Nee, hij moet wel weer aan alle voorwaarden voldoen, maar geen nieuwe praktische proef afleggen",
+     u"Ja, bij elke vernieuwing legt hij in elke categorie van zijn licentie opnieuw de praktische proef af",
+     u"Nee, de licentie wordt dan automatisch verlengd, zonder dat de voorwaarden opnieuw nagegaan worden",
+     'A'},
+    // 95. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): verlies of diefstal van licentie of boekje meteen melden aan de federatie
+    {u"Een schutter verliest zijn sportschuttersboekje. Wat moet hij doen?", u"Niets, tot de volgende geldigverklaring", u"Het verlies meteen melden aan zijn federatie", u"Het verlies binnen het jaar melden aan de gouverneur", 'B'},
+    // 96. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): een duplicaat wordt als duplicaat aangeduid
+    {u"Een duplicaat van een verloren sportschutterslicentie", u"is niet van het origineel te onderscheiden", u"wordt afgeleverd door de lokale politie", u"wordt duidelijk als duplicaat aangeduid", 'C'},
+    // 97. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): intrekking is definitief
+    {u"Wat houdt de intrekking van een sportschutterslicentie in?", u"De schutter moet zijn licentie voor een bepaalde tijd inleveren", u"De schutter verliest zijn licentie definitief", u"De licentie wordt omgezet in een voorlopige licentie", 'B'},
+    // 98. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): een weigering van een wapenvergunning door de gouverneur is een grond tot intrekking
+    {u"Welk gevolg kan een weigering van een wapenvergunning door de gouverneur hebben voor een sportschutter?", u"Geen, want licentie en vergunning staan los van elkaar", u"De schutter moet dan alleen opnieuw de theoretische proef afleggen", u"Ze is een grond om zijn sportschutterslicentie in te trekken", 'C'},
+    // 99. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): schorsing = de licentie voor een bepaalde tijd inleveren
+    {u"Wat houdt de schorsing van een sportschutterslicentie in?", u"De schutter moet zijn licentie voor een bepaalde tijd inleveren", u"De schutter verliest zijn licentie definitief", u"De licentie wordt omgezet in een voorlopige licentie", 'A'},
+    // 100. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): beperking = de licentie geldt nog maar voor bepaalde categorieën
+    {u"Bij een beperking van de sportschutterslicentie", u"mag de schutter alleen nog onder begeleiding schieten", u"mag de schutter nog maar op één schietstand schieten", u"geldt de licentie nog maar voor bepaalde categorieën", 'C'},
+    // 101. veiligheidspraktijk: elk wapen als geladen behandelen en zelf controleren
+    {u"Aan de vuurlijn geeft een clubgenoot je zijn pistool. Hij zegt dat hij het net heeft nagekeken en dat het\r\n"
+     u"ongeladen is. Hoe behandel je het?",
+     u"Als ongeladen, want hij heeft het net voor je gecontroleerd",
+     u"Als ongeladen, zodra je ziet dat de lader eruit is",
+     u"Als geladen, tot je zelf hebt gecontroleerd dat het ongeladen is",
+     'C'},
+    // 102. veiligheidspraktijk: loopmond naar de kogelvanger
+    {u"In welke richting houd je de loopmond van je wapen wanneer je aan de vuurlijn staat?", u"Naar de kogelvanger", u"Schuin omhoog, over de kogelvanger heen", u"Naar de zijwand van je schietcel", 'A'},
+    // 103. veiligheidspraktijk: vinger van de trekker tot het wapen op het doel gericht is
+    {u"Waar houd je je wijsvinger zolang je wapen niet op het doel gericht is?", u"Op de trekker, zonder er druk op te zetten", u"In de trekkerbeugel, net achter de trekker, zonder hem te raken", u"Gestrekt langs de trekkerbeugel, buiten de beugel", 'C'},
+    // 104. veiligheidspraktijk: ken je doel en wat erachter ligt
+    {u"Bij elk schot let je niet alleen op je doel, maar ook op wat erachter ligt. Waarom moet je weten wat er zich\r\n"
+     u"achter je doel bevindt?",
+     u"Omdat de achtergrond bepaalt hoe scherp je de korrel en de schijf ziet",
+     u"Omdat een kogel het doel kan missen of erdoor kan gaan en verder vliegt",
+     u"Omdat je anders je treffers op de schijf achteraf niet goed kunt tellen",
+     'B'},
+    // 105. veiligheidspraktijk: ook een luchtwapen is een wapen
+    {u"Een clublid zegt dat je met een luchtwapen de veiligheidsregels niet zo strikt hoeft te volgen, omdat het geen\r\n"
+     u"vuurwapen is. Wat is juist?",
+     u"Dat klopt: met een luchtwapen volstaat het de loopmond naar de kogelvanger te houden",
+     u"Dat klopt, zolang er geen andere schutters op de stand aanwezig zijn",
+     u"Ook een luchtwapen is een wapen: dezelfde basisregels gelden",
+     'C'},
+    // 106. veiligheidspraktijk: nooit vertrouwen op de veiligheidspal
+    {u"Welke uitspraak over de veiligheidspal van een wapen is juist?",
+     u"Je vertrouwt er nooit op: ook met de pal ingeschakeld behandel je het wapen als geladen",
+     u"Met de pal ingeschakeld mag je een geladen wapen neerleggen, omdat het dan niet kan afgaan, zelfs niet als\r\n"
+     u"het valt",
+     u"Met de pal ingeschakeld hoef je niet meer te controleren of het wapen geladen is voor je het aan iemand\r\n"
+     u"doorgeeft",
+     'A'},
+    // 107. veiligheidspraktijk: de veiligheidsvlag toont dat de kamer leeg is
+    {u"Wat toont een veiligheidsvlag die in de kamer van een wapen steekt?", u"Dat de veiligheidspal is ingeschakeld", u"Dat de kamer leeg is", u"Dat het wapen defect is en niet gebruikt mag worden", 'B'},
+    // 108. veiligheidspraktijk: nooit het wapen van een ander aanraken zonder toestemming
+    {u"Mag je het wapen van een andere schutter oppakken om het te bekijken?", u"Ja, zolang het ongeladen en open op de tafel ligt", u"Alleen als de eigenaar je daar uitdrukkelijk toestemming voor geeft", u"Ja, als je zelf een licentie voor die categorie hebt", 'B'},
+    // 109. veiligheidspraktijk: pistool dat niet gebruikt wordt
+    {u"Je legt je wapen aan de vuurlijn neer omdat je het even niet gebruikt, bijvoorbeeld tijdens een pauze. In welke\r\n"
+     u"toestand hoort het te liggen?",
+     u"Een pistool: lader eruit en ernaast, slede achteruit",
+     u"Een pistool: lader erin, slede gesloten en veiligheidspal ingeschakeld",
+     u"Een pistool: lader eruit en slede gesloten",
+     'A'},
+    // 110. veiligheidspraktijk: revolver die niet gebruikt wordt
+    {u"Je legt je wapen aan de vuurlijn neer omdat je het even niet gebruikt, bijvoorbeeld tijdens een pauze. In welke\r\n"
+     u"toestand hoort het te liggen?",
+     u"Een revolver: trommel gesloten, met een lege kamer onder de haan",
+     u"Een revolver: trommel gesloten en haan niet gespannen",
+     u"Een revolver: trommel uitgezwenkt en leeg",
+     'C'},
+    // 111. veiligheidspraktijk: geweer dat niet gebruikt wordt
+    {u"Je legt je wapen aan de vuurlijn neer omdat je het even niet gebruikt, bijvoorbeeld tijdens een pauze. In welke\r\n"
+     u"toestand hoort het te liggen?",
+     u"Een geweer: grendel gesloten en lader eruit",
+     u"Een geweer: grendel open en lader eruit",
+     u"Een geweer: grendel open en gevulde lader erin",
+     'B'},
+    // 112. veiligheidspraktijk: op “stop” onmiddellijk stoppen met schieten
+    {u"Iemand op de stand roept “stop”. Wat doe je?", u"Je schiet eerst je lader leeg en stopt dan", u"Je stopt onmiddellijk met schieten", u"Je wacht tot de standverantwoordelijke het bevel herhaalt", 'B'},
+    // 113. veiligheidspraktijk: laden pas op bevel van de standverantwoordelijke
+    {u"Wanneer mag je je lader vullen en je wapen laden?", u"Zodra je in je schietcel staat en je wapen hebt uitgepakt", u"Zodra de schijven zijn opgehangen", u"Pas op het bevel van de standverantwoordelijke", 'C'},
+    // 114. veiligheidspraktijk: voor de vuurlijn gaan
+    {u"De schijven moeten vervangen worden en iemand gaat daarvoor voor de vuurlijn. Wat moet eerst in orde zijn op de\r\n"
+     u"hele schietstand?",
+     u"Alle schutters hebben de veiligheidspal ingeschakeld en hun geladen wapen neergelegd",
+     u"De schutters in de cellen naast de betrokken schijf hebben hun wapen neergelegd",
+     u"Alle wapens zijn ongeladen en open, en iedereen staat achter de vuurlijn zonder een wapen aan te raken",
+     'C'},
+    // 115. veiligheidspraktijk: uitpakken en laden alleen in de schietcel of aan de vuurlijn
+    {u"Je komt met je wapen in een afgesloten koffer op de schietstand aan. Op welke plaats pak je het op bevel uit en\r\n"
+     u"laad je het daarna?",
+     u"In de kantine of de wachtruimte, zodat je klaar bent wanneer je beurt komt",
+     u"In je schietcel of aan de vuurlijn, met de loopmond naar de kogelvanger",
+     u"Achter de schutters, zodat je niemand stoort die aan het schieten is",
+     'B'},
+    // 116. veiligheidspraktijk: nooit omdraaien met een geladen wapen
+    {u"Mag je je omdraaien naar de mensen achter je terwijl je een geladen wapen in de hand hebt?", u"Ja, als de loopmond naar de vloer wijst", u"Ja, als de veiligheidspal is ingeschakeld", u"Nee, nooit met een geladen wapen", 'C'},
+    // 117. veiligheidspraktijk: weigering, de patroon kan nog laattijdig afgaan
+    {u"Tijdens een reeks haal je de trekker over, maar je hoort alleen een klik en de patroon gaat niet af: een\r\n"
+     u"weigering. Wat doe je eerst?",
+     u"Je opent meteen het mechanisme en haalt de patroon eruit om ze te bekijken",
+     u"Je kijkt meteen in de loopmond om te zien of er misschien een kogel in de loop is blijven steken",
+     u"Je houdt de loopmond naar de kogelvanger, want de patroon kan nog laattijdig afgaan",
+     'C'},
+    // 118. veiligheidspraktijk: kogel vast in de loop na een zwak schot
+    {u"Tijdens je reeks klinkt één schot veel zwakker dan de vorige schoten en je voelt bijna geen terugslag. Wat is de\r\n"
+     u"juiste reactie?",
+     u"Je stopt, ontlaadt en controleert of er geen kogel in de loop vastzit",
+     u"Je schiet meteen opnieuw, zodat het volgende schot de loop vrijmaakt",
+     u"Je schiet je reeks verder af en meldt het daarna aan de standverantwoordelijke",
+     'A'},
+    // 119. veiligheidspraktijk: altijd gehoorbescherming
+    {u"Wanneer draag je gehoorbescherming op de schietstand?",
+     u"Alleen bij grote kalibers: een .22 maakt te weinig lawaai om het gehoor te beschadigen, zelfs niet na\r\n"
+     u"honderden schoten op een dag",
+     u"Altijd, ook bij een klein kaliber zoals .22: ook zo’n schot ligt ver boven het geluidsniveau dat het gehoor\r\n"
+     u"blijvend beschadigt",
+     u"Alleen op een overdekte stand: in open lucht verspreidt het geluid zich, zodat het er nooit luid genoeg wordt\r\n"
+     u"om schade te doen",
+     'B'},
+    // 120. veiligheidspraktijk: schietbril, gas en deeltjes tussen trommel en loop
+    {u"Waarom draag je ook bij het schieten met een revolver een schietbril?", u"Omdat een revolver de lege hulzen na elk schot naar achteren uitwerpt", u"Omdat de haan bij het afvuren naar je gezicht terugslaat", u"Omdat tussen de trommel en de loop gas en deeltjes ontsnappen", 'C'},
+    // 121. veiligheidspraktijk: wie zichtbaar dronken of onder invloed van drugs is, wordt geweigerd
+    {u"Een schutter meldt zich op de schietstand aan, maar hij is duidelijk dronken of onder invloed van drugs. Wat\r\n"
+     u"gebeurt er dan?",
+     u"Hij mag enkel met een luchtwapen schieten",
+     u"Hij wordt geweigerd en mag niet schieten",
+     u"Hij mag schieten als een andere schutter naast hem blijft staan",
+     'B'},
+    // 122. veiligheidspraktijk: niet schieten onder invloed van medicatie die het oordeel vermindert
+    {u"Je dokter heeft je een geneesmiddel voorgeschreven dat je suf en traag maakt. Mag je met dat geneesmiddel gaan\r\n"
+     u"schieten?",
+     u"Ja, de regels over schieten onder invloed gelden alleen voor alcohol en drugs",
+     u"Nee, niet zolang het geneesmiddel je oordeel of je reacties vermindert",
+     u"Ja, als je het geneesmiddel op voorschrift van een arts neemt",
+     'B'},
+    // 123. veiligheidspraktijk: lood komt vooral via de handen in de mond
+    {u"Hoe komt lood van het schieten vooral in je lichaam terecht?", u"Via de handen naar de mond, bij eten, drinken of roken", u"Vooral door de huid, wanneer je kogels of hulzen met blote handen aanraakt", u"Vooral via de ogen, door loodstof in de lucht", 'A'},
+    // 124. veiligheidspraktijk: alleen een ongeladen wapen reinigen
+    {u"Wat doe je eerst voordat je een wapen begint te reinigen?", u"Je schakelt de veiligheidspal in", u"Je controleert dat het ongeladen is", u"Je smeert de loop eerst in met wapenolie", 'B'},
+    // 125. veiligheidspraktijk: nooit rookzwak kruit in een voorlader
+    {u"Mag je rookzwak kruit laden in een voorlader die voor zwartkruit gemaakt is?", u"Ja, als je een kleinere lading neemt", u"Nee, rookzwak kruit hoort nooit in een voorlader", u"Ja, maar alleen in een zwartkruitrevolver", 'B'},
+    // 126. veiligheidspraktijk: vet over de kamers van een zwartkruitrevolver tegen kettingvuur
+    {u"Waarom breng je vet aan over de kamers van een geladen zwartkruitrevolver?", u"Om de trommel soepeler rond te laten draaien bij het spannen van de haan", u"Om de loop tegen roest te beschermen", u"Om te voorkomen dat meerdere kamers tegelijk afgaan", 'C'},
+    // 127. techniek: onderdelen van een patroon
+    {u"Uit welke onderdelen bestaat een patroon?", u"Huls, kruitlading, slagpin en kogel", u"Huls, kruitlading, slaghoedje en kogel", u"Lader, kruitlading, slaghoedje en kogel", 'B'},
+    // 128. techniek: een losse patroon heeft geen kogel
+    {u"Een losse patroon is een patroon", u"zonder kogel", u"zonder kruitlading", u"zonder huls", 'A'},
+    // 129. techniek: een exercitiepatroon heeft geen slaghoedje en geen kruitlading
+    {u"Een exercitiepatroon", u"heeft geen kogel, maar wel kruit en een slaghoedje", u"heeft geen slaghoedje en geen kruitlading", u"is een gewone patroon die alleen op de oefenstand gebruikt mag worden", 'B'},
+    // 130. techniek: randvuur
+    {u"Wat is juist voor een randvuurpatroon zoals de .22 LR?",
+     u"De ontstekingsstof zit in de holle rand van de hulsbodem, en een afgeschoten huls kan daarom niet herladen\r\n"
+     u"worden",
+     u"Er zit een slaghoedje in het midden van de hulsbodem, en een afgeschoten huls kan na reiniging gewoon\r\n"
+     u"herladen worden",
+     u"De ontstekingsstof zit in de holle rand van de hulsbodem, en een afgeschoten huls kan zonder probleem\r\n"
+     u"herladen worden",
+     'A'},
+    // 131. techniek: 9 mm Parabellum = 9 x 19 = 9 mm Luger
+    {u"De benamingen 9 mm Parabellum, 9 mm Luger en 9 x 19 duiden", u"dezelfde patroon aan", u"drie patronen aan met hetzelfde kaliber maar een andere huls", u"drie patronen aan, voor pistool, revolver en geweer", 'A'},
+    // 132. techniek: werking van een halfautomatisch pistool
+    {u"Wat gebeurt er bij een halfautomatisch pistool wanneer een schot vertrekt?",
+     u"De schutter trekt na elk schot de slede met de hand naar achteren om de huls uit te werpen en een nieuwe\r\n"
+     u"patroon te laden",
+     u"De lege huls blijft in de kamer tot je het wapen opent, en de volgende patroon blijft in de lader tot je\r\n"
+     u"opnieuw laadt",
+     u"De slede gaat achteruit en de huls wordt uitgeworpen; een veer brengt de slede terug, die een nieuwe patroon\r\n"
+     u"in de kamer schuift",
+     'C'},
+    // 133. techniek: de slede blijft open na het laatste schot
+    {u"Wat gebeurt er bij de meeste pistolen na het laatste schot uit de lader?", u"De lege lader valt vanzelf uit het wapen", u"De slede blijft in de achterste stand open staan", u"De slede sluit op een lege kamer", 'B'},
+    // 134. techniek: lader (in Nederland magazijn of patroonhouder)
+    {u"Hoe heet in Vlaanderen het uitneembare onderdeel dat de patronen van een pistool bevat?", u"De lader", u"De trommel", u"De kulas", 'A'},
+    // 135. techniek: bij een revolver blijven de hulzen in de trommel
+    {u"Je hebt met je revolver alle zes kamers van de trommel afgevuurd. Wat is er op dat moment met de zes lege hulzen\r\n"
+     u"gebeurd?",
+     u"Ze worden na elk schot opzij uit het wapen geworpen",
+     u"Ze blijven in de trommel tot je ze met de hand verwijdert",
+     u"Ze vallen uit de trommel wanneer de volgende kamer voor de loop draait",
+     'B'},
+    // 136. techniek: single action
+    {u"Bij het schieten in single action", u"spant de trekker de haan en laat hem in dezelfde beweging los", u"vuurt het wapen zolang je de trekker ingedrukt houdt, zonder te spannen", u"span je eerst de haan, waarna de trekker hem alleen nog loslaat", 'C'},
+    // 137. techniek: double action
+    {u"Wat gebeurt er wanneer je een revolver in double action afvuurt?", u"Elke trekkerdruk lost twee schoten na elkaar", u"De trekker spant de haan en laat hem daarna los", u"Je spant de haan met de duim en de trekker laat hem alleen los", 'B'},
+    // 138. techniek: de slagpin slaat op het slaghoedje
+    {u"Welk onderdeel slaat op het slaghoedje van de patroon?", u"De uitwerper", u"De slagpin", u"De trekkerbeugel", 'B'},
+    // 139. techniek: de uitwerper werpt de lege huls uit
+    {u"Welk onderdeel werpt de lege huls uit een pistool?", u"De uitwerper", u"De slagpin", u"De trekkerbeugel", 'A'},
+    // 140. techniek: de trekkerbeugel beschermt de trekker
+    {u"Welk onderdeel omsluit de trekker en beschermt hem tegen onbedoeld aanraken?", u"De uitwerper", u"De slagpin", u"De trekkerbeugel", 'C'},
+    // 141. decreet 11 mei 2007 (statuut sportschutter): de schietsport is een bevoegdheid van de gemeenschappen (als rij 63, vraag een woord later afgebroken)
+    {u"Het wapenbezit is geregeld in de federale wapenwet, maar\r\n"
+     u"de sportschutterslicentie in een Vlaams decreet. Waarom is dat zo?",
+     u"Omdat de federale wapenwet niet geldt voor sportwapens",
+     u"Omdat de schietsport een bevoegdheid van de gemeenschappen is",
+     u"Omdat een Europese richtlijn dat zo oplegt",
+     'B'},
+    // 142. decreet 11 mei 2007 (statuut sportschutter): categorie D = schoudervuurwapens met getrokken loop (als rij 64, vraag een woord vroeger afgebroken)
+    {u"Een sportschutter wil schieten met een repeteergeweer met getrokken loop voor\r\n"
+     u"centraalvuurpatronen. Voor welke categorie heeft hij een licentie nodig?",
+     u"Categorie D",
+     u"Categorie C",
+     u"Categorie E",
+     'A'},
+    // 143. techniek: repeteerwapen
+    {u"Een repeteerwapen is een wapen dat",
+     u"na elk schot met de hand herladen wordt: een grendel, hendel of pomp brengt de volgende patroon uit de lader\r\n"
+     u"in de kamer",
+     u"zichzelf herlaadt met de energie van het schot en per trekkerdruk één schot lost",
+     u"blijft vuren zolang de trekker ingedrukt blijft",
+     'A'},
+    // 144. techniek: halfautomatisch wapen
+    {u"Een halfautomatisch wapen is een wapen dat",
+     u"na elk schot met de hand herladen wordt: een grendel, hendel of pomp brengt de volgende patroon uit de lader\r\n"
+     u"in de kamer",
+     u"zichzelf herlaadt met de energie van het schot en per trekkerdruk één schot lost",
+     u"blijft vuren zolang de trekker ingedrukt blijft",
+     'B'},
+    // 145. techniek: automatisch wapen
+    {u"Een automatisch wapen is een wapen dat",
+     u"na elk schot met de hand herladen wordt: een grendel, hendel of pomp brengt de volgende patroon uit de lader\r\n"
+     u"in de kamer",
+     u"zichzelf herlaadt met de energie van het schot en per trekkerdruk één schot lost",
+     u"blijft vuren zolang de trekker ingedrukt blijft",
+     'C'},
+    // 146. techniek: getrokken en gladde loop
+    {u"Wat onderscheidt een getrokken loop van een gladde loop?", u"De grotere wanddikte, die een hogere druk van de kruitgassen toelaat", u"De trekken en velden aan de binnenkant van de loop, die de kogel doen draaien", u"De vernauwing aan de loopmond, die de hagel na het schot bijeenhoudt", 'B'},
+    // 147. techniek: kaliber
+    {u"Wat geeft het kaliber van een wapen of een patroon aan?", u"De lengte van de loop", u"De diameter van de boring of van de kogel", u"Het aantal patronen dat tegelijk in de lader past", 'B'},
+    // 148. techniek: kamer
+    {u"Wat is de kamer van een wapen?",
+     u"De ruimte waarin de patroon zit bij het afvuren; bij een revolver zijn dat de boringen in de trommel",
+     u"Het uitneembare onderdeel dat de patronen bevat en in de greep geschoven wordt, in Nederland ook magazijn\r\n"
+     u"genoemd",
+     u"Het voorste deel van de loop, waar de kogel het wapen verlaat en waarop vaak de korrel gemonteerd is",
+     'A'},
+    // 149. omzendbrief bij de wapenwet, hoofdstuk 19: essentiële onderdelen volgen de regels van het wapen
+    {u"Welke regels gelden voor een los essentieel onderdeel van een vergunningsplichtig vuurwapen, zoals de loop, de\r\n"
+     u"trommel of de slede?",
+     u"Geen, zolang het los van het wapen verkocht wordt",
+     u"Alleen de regels voor de munitie van dat kaliber",
+     u"Dezelfde regels als voor het vuurwapen waartoe het behoort",
+     'C'},
+    // 150. omzendbrief bij de wapenwet: munitie volgt de regels van haar wapen
+    {u"Munitie voor een vergunningsplichtig vuurwapen", u"volgt de regels van het vuurwapen waarvoor ze bestemd is", u"is vrij verkrijgbaar, alleen het wapen zelf is vergunningsplichtig", u"is alleen vergunningsplichtig boven een bepaald kaliber", 'A'},
 };
 // clang-format on
