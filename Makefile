@@ -1,5 +1,5 @@
 # Two commands do all the set-up on a fresh Debian machine: `make run` and `make test`.
-.PHONY: all deps build test sanitize run clean
+.PHONY: all deps build test sanitize run package clean
 
 all: build
 
@@ -18,6 +18,12 @@ sanitize: deps
 	cmake --preset sanitize
 	cmake --build --preset sanitize -j 2
 	ctest --preset sanitize
+
+# A Debian package from a Release build: build/release/vizora_<version>-1_<architecture>.deb
+package: deps
+	cmake --preset release
+	cmake --build --preset release -j 2
+	cmake --build --preset release --target package
 
 run: build
 	build/dev/ui/vizora
