@@ -26,7 +26,7 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     {u"Welk vuurwapen is voor een particulier verboden?", u"Een automatisch vuurwapen", u"Een revolver voor de sportschieting", u"Een enkelschotsgeweer met gladde loop", 'A'},
     // 5. Decreet 11 mei 2007 (statuut sportschutter): categorie B = pistolen
     {u"Een pistool behoort tot", u"wapencategorie A", u"wapencategorie B", u"wapencategorie C", 'B'},
-    // 6. Wapenwet art. 3, paragraaf 1: boksbeugel verboden; historische en decoratieve wapens vrij verkrijgbaar
+    // 6. Wapenwet art. 3, paragraaf 1: boksbeugel verboden; Wapenwet: historische en decoratieve wapens vrij verkrijgbaar
     {u"Welk van deze voorwerpen is een verboden wapen?", u"Een historisch wapen", u"Een decoratief wapen", u"Een boksbeugel", 'C'},
     // 7. Decreet 11 mei 2007 (statuut sportschutter): categorie C = schoudervuurwapens met gladde loop
     {u"Een schoudervuurwapen met gladde loop behoort tot", u"wapencategorie A", u"wapencategorie B", u"wapencategorie C", 'C'},
@@ -173,15 +173,15 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     // 38. Wapenwet: een minderjarige met sportschutterslicentie kan nooit een vuurwapen kopen
     {u"Mag een minderjarige met een sportschutterslicentie een vuurwapen kopen?", u"Nee, dat kan een minderjarige nooit", u"Ja, met schriftelijke toestemming van zijn ouders", u"Ja, vanaf zestien jaar, voor de categorie van zijn licentie", 'A'},
     // 39. Wapenwet art. 12/1: lenen alleen van een type dat de ontlener mag hebben, voor de activiteit die zijn document dekt
-    {u"Een sportschutter leent een wapen uit aan een andere sportschutter, die er alleen mee naar een wedstrijd gaat.\r\n"
-     u"Wat is een voorwaarde?",
+    {u"Een sportschutter leent een wapen uit aan een andere sportschutter, die er zonder de uitlener mee naar een\r\n"
+     u"wedstrijd gaat. Wat is een voorwaarde?",
      u"De ontlener mag het wapen daarna thuis houden tot de volgende wedstrijd",
      u"De ontlener mag zo’n type wapen voorhanden hebben en gebruikt het alleen voor die wedstrijd",
      u"Het wapen mag alleen uitgeleend worden aan een lid van dezelfde club of van dezelfde federatie",
      'B'},
     // 40. Wapenwet art. 12/1: zonder beide aanwezig een geschreven, gedateerde, ondertekende overeenkomst en het document van de ontlener
     {u"Een sportschutter leent zijn wapen uit aan een andere sportschutter en is zelf niet aanwezig wanneer die ermee\r\n"
-     u"schiet. Wat heeft de ontlener dan bij zich?",
+     u"schiet. Wat moet de ontlener dan bij zich hebben?",
      u"Alleen zijn identiteitskaart; verder is niets nodig",
      u"Een geschreven, gedateerde en ondertekende overeenkomst, en zijn eigen licentie of een kopie ervan",
      u"Een schriftelijk attest van de standverantwoordelijke van de schietstand waar hij schiet",
@@ -233,7 +233,7 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     // 53. regeling schietstanden (wapenwet.be): register met aankomst, vertrek, type wapen en kaliber
     {u"Wat noteert een schutter in het register van de schietstand?", u"Het merk van zijn munitie en het aantal afgevuurde patronen", u"Zijn aankomst en vertrek, het type wapen en het kaliber", u"Zijn behaalde scores en het nummer van zijn schietcel", 'B'},
     // 54. regeling schietstanden, wijziging 2008: het register vraagt de naam van de schutter, niet zijn adres
-    {u"Welke gegevens over de schutter zelf vraagt het register van een schietstand sinds 2008?", u"Zijn naam, maar niet zijn adres", u"Zijn adres, maar niet zijn naam", u"Zijn naam, zijn adres en zijn geboortedatum", 'A'},
+    {u"Welke gegevens over de schutter zelf vraagt het register van een schietstand sinds 2008?", u"Zijn naam, maar niet zijn adres", u"Zijn naam en zijn adres", u"Zijn naam, zijn adres en zijn geboortedatum", 'A'},
     // 55. regeling schietstanden (wapenwet.be): geen alcohol drinken voor het schieten
     {u"Een schutter wil op de schietstand tijdens de middagpauze een glas bier drinken en daarna verder schieten.\r\n"
      u"Wat geldt er?",
@@ -260,7 +260,7 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     // 59. regeling schietstanden: een dagkaart ten hoogste één keer per kalenderjaar
     {u"Wat is juist over de dagkaart op een schietstand?", u"Iemand mag er ten hoogste één keer per maand gebruik van maken", u"Iemand mag er onbeperkt gebruik van maken, telkens op een andere stand", u"Iemand mag er ten hoogste één keer per kalenderjaar gebruik van maken", 'C'},
     // 60. regeling schietstanden: de dagkaart geldt voor die dag op die schietstand
-    {u"Wat is juist over de dagkaart op een schietstand?", u"Ze geldt een week lang op alle erkende schietstanden", u"Ze geldt alleen voor die dag en alleen op die schietstand", u"Ze geldt een volledig kalenderjaar, maar alleen op die schietstand", 'B'},
+    {u"Hoelang en waar geldt een dagkaart op een schietstand?", u"Ze geldt een week lang op alle erkende schietstanden", u"Ze geldt alleen voor die dag en alleen op die schietstand", u"Ze geldt een volledig kalenderjaar, maar alleen op die schietstand", 'B'},
     // 61. KB 13 juli 2000 (schietstanden): elke schietstand heeft een huishoudelijk reglement
     {u"Waar staan de regels die op een bepaalde schietstand zelf gelden?", u"Op de achterkant van de sportschutterslicentie", u"In het huishoudelijk reglement van die schietstand", u"In het register dat de schutters invullen", 'B'},
     // 62. KB 13 juli 2000 (schietstanden): de uitbater of zijn vertegenwoordiger is aanwezig zolang er geschoten wordt
@@ -365,13 +365,13 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      'B'},
     // 84. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): alleen schietbeurten van clubs van een gemachtigde federatie tellen
     {u"Een schutter schiet enkele keren bij een vereniging die niet aangesloten\r\n"
-     u"is bij een gemachtigde schietsportfederatie. Tellen die beurten?",
+     u"is bij een gemachtigde schietsportfederatie. Tellen die beurten mee voor zijn licentie?",
      u"Nee, alleen beurten die clubs van een gemachtigde federatie organiseren, tellen mee",
      u"Ja, als de vereniging over een erkende schietstand beschikt",
      u"Ja, zolang hij de beurten zelf in zijn sportschuttersboekje noteert en ondertekent",
      'A'},
     // 85. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): foutief ingeschreven schietbeurten tellen niet
-    {u"Telt een schietbeurt die foutief in het sportschuttersboekje is ingeschreven?", u"Ja, zolang ze in het register van de schietstand staat", u"Nee, die beurt telt niet mee voor zijn licentie", u"Ja, als de schutter ze achteraf zelf verbetert", 'B'},
+    {u"Telt een schietbeurt die foutief in het sportschuttersboekje is ingeschreven?", u"Ja, zolang ze in het register van de schietstand staat", u"Nee, die beurt telt niet mee voor de licentie", u"Ja, als de schutter ze achteraf zelf verbetert", 'B'},
     // 86. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): voorwaarden volledige licentie: 16 jaar, actief lid, geen veroordeling, proeven
     {u"Een kandidaat van 16 jaar heeft de toestemming van zijn ouders,\r\n"
      u"is actief lid en werd nooit veroordeeld. Aan welke voorwaarde moet hij nog voldoen?",
@@ -403,7 +403,7 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     // 90. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): de theorieproef bij de politie telt niet, die gaat alleen over de federale wet
     {u"Waarom geeft een geslaagde theorieproef bij de politie op zich geen\r\n"
      u"vrijstelling van de theoretische proef voor de sportschutterslicentie?",
-     u"Omdat die proef na één jaar vervalt",
+     u"Omdat die proef alleen over luchtdrukwapens gaat",
      u"Omdat die proef alleen voor jagers bedoeld is",
      u"Omdat die proef alleen over de federale wapenwet gaat",
      'C'},
@@ -414,7 +414,7 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     // 93. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): jaarlijkse geldigverklaring: nog altijd actief lid
     {u"Een schutter heeft zijn sportschutterslicentie al drie jaar.\r\n"
      u"Wat moet hij onder meer elk jaar aantonen voor de jaarlijkse geldigverklaring?",
-     u"Dat hij nog altijd actief lid is: minstens twaalf schietbeurten, gespreid over minstens twee trimesters",
+     u"Dat hij nog altijd actief lid is, met genoeg schietbeurten in zijn sportschuttersboekje",
      u"Dat hij opnieuw geslaagd is voor de praktische proef in elke categorie van zijn licentie",
      u"Dat hij dat jaar aan minstens één officiële wedstrijd van zijn federatie deelgenomen heeft",
      'A'},
@@ -460,7 +460,7 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"vuurwapen is. Wat is juist?",
      u"Dat klopt: met een luchtwapen volstaat het de loopmond naar de kogelvanger te houden",
      u"Dat klopt, zolang er geen andere schutters op de stand aanwezig zijn",
-     u"Ook een luchtwapen is een wapen: dezelfde basisregels gelden",
+     u"Ook een luchtwapen is een wapen: de basisregels van veilig wapengebruik gelden evengoed",
      'C'},
     // 106. veiligheidspraktijk: nooit vertrouwen op de veiligheidspal
     {u"Welke uitspraak over de veiligheidspal van een wapen is juist?",
@@ -488,12 +488,12 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Een revolver: trommel gesloten en haan niet gespannen",
      u"Een revolver: trommel uitgezwenkt en leeg",
      'C'},
-    // 111. veiligheidspraktijk: geweer dat niet gebruikt wordt
+    // 111. veiligheidspraktijk: grendelgeweer dat niet gebruikt wordt
     {u"Je legt je wapen aan de vuurlijn neer omdat je het even niet gebruikt, bijvoorbeeld tijdens een pauze. In welke\r\n"
      u"toestand hoort het te liggen?",
-     u"Een geweer: grendel gesloten en lader eruit",
-     u"Een geweer: grendel open en lader eruit",
-     u"Een geweer: grendel open en gevulde lader erin",
+     u"Een grendelgeweer met uitneembare lader: grendel gesloten en lader eruit",
+     u"Een grendelgeweer met uitneembare lader: grendel open en lader eruit",
+     u"Een grendelgeweer met uitneembare lader: grendel open en gevulde lader erin",
      'B'},
     // 112. veiligheidspraktijk: op “stop” onmiddellijk stoppen met schieten
     {u"Iemand op de stand roept “stop”. Wat doe je?", u"Je schiet eerst je lader leeg en stopt dan", u"Je stopt onmiddellijk met schieten", u"Je wacht tot de standverantwoordelijke het bevel herhaalt", 'B'},
@@ -514,7 +514,7 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Achter de schutters, zodat je niemand stoort die aan het schieten is",
      'B'},
     // 116. veiligheidspraktijk: nooit omdraaien met een geladen wapen
-    {u"Mag je je omdraaien naar de mensen achter je terwijl je een geladen wapen in de hand hebt?", u"Ja, als de loopmond naar de vloer wijst", u"Ja, als de veiligheidspal is ingeschakeld", u"Nee, nooit met een geladen wapen", 'C'},
+    {u"Mag je je omdraaien naar de mensen achter je terwijl je een geladen wapen in de hand hebt?", u"Ja, als je vinger buiten de trekkerbeugel blijft", u"Ja, als de veiligheidspal is ingeschakeld", u"Nee, nooit met een geladen wapen", 'C'},
     // 117. veiligheidspraktijk: weigering, de patroon kan nog laattijdig afgaan
     {u"Tijdens een reeks haal je de trekker over, maar je hoort alleen een klik en de patroon gaat niet af: een\r\n"
      u"weigering. Wat doe je eerst?",
@@ -542,7 +542,7 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     {u"Waarom draag je ook bij het schieten met een revolver een schietbril?", u"Omdat een revolver de lege hulzen na elk schot naar achteren uitwerpt", u"Omdat de haan bij het afvuren naar je gezicht terugslaat", u"Omdat tussen de trommel en de loop gas en deeltjes ontsnappen", 'C'},
     // 121. veiligheidspraktijk: wie zichtbaar dronken of onder invloed van drugs is, wordt geweigerd
     {u"Een schutter meldt zich op de schietstand aan, maar hij is duidelijk dronken of onder invloed van drugs. Wat\r\n"
-     u"gebeurt er dan?",
+     u"hoort er dan te gebeuren?",
      u"Hij mag enkel met een luchtwapen schieten",
      u"Hij wordt geweigerd en mag niet schieten",
      u"Hij mag schieten als een andere schutter naast hem blijft staan",
@@ -589,18 +589,18 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"in de kamer schuift",
      'C'},
     // 133. techniek: de slede blijft open na het laatste schot
-    {u"Wat gebeurt er bij de meeste pistolen na het laatste schot uit de lader?", u"De lege lader valt vanzelf uit het wapen", u"De slede blijft in de achterste stand open staan", u"De slede sluit op een lege kamer", 'B'},
+    {u"Wat gebeurt er bij de meeste pistolen na het laatste schot uit de lader?", u"De lege lader valt vanzelf uit het wapen", u"De slede blijft in de achterste stand open staan", u"De laatste lege huls blijft in de kamer zitten", 'B'},
     // 134. techniek: lader (in Nederland magazijn of patroonhouder)
     {u"Hoe heet in Vlaanderen het uitneembare onderdeel dat de patronen van een pistool bevat?", u"De lader", u"De trommel", u"De kulas", 'A'},
     // 135. techniek: bij een revolver blijven de hulzen in de trommel
-    {u"Je hebt met je revolver alle zes kamers van de trommel afgevuurd. Wat is er op dat moment met de zes lege hulzen\r\n"
-     u"gebeurd?",
-     u"Ze worden na elk schot opzij uit het wapen geworpen",
-     u"Ze blijven in de trommel tot je ze met de hand verwijdert",
-     u"Ze vallen uit de trommel wanneer de volgende kamer voor de loop draait",
+    {u"Je hebt met je revolver alle zes kamers van de trommel afgevuurd. Wat is er tijdens die reeks met de zes lege\r\n"
+     u"hulzen gebeurd?",
+     u"Ze zijn na elk schot opzij uit het wapen geworpen",
+     u"Ze zijn in de trommel gebleven en blijven daar tot je ze zelf verwijdert",
+     u"Ze zijn uit de trommel gevallen telkens de volgende kamer voor de loop draaide",
      'B'},
     // 136. techniek: single action
-    {u"Bij het schieten in single action", u"spant de trekker de haan en laat hem in dezelfde beweging los", u"vuurt het wapen zolang je de trekker ingedrukt houdt, zonder te spannen", u"span je eerst de haan, waarna de trekker hem alleen nog loslaat", 'C'},
+    {u"Bij het schieten in single action", u"spant de trekker de haan en laat hem in dezelfde beweging los", u"vuurt het wapen zolang je de trekker ingedrukt houdt, zonder te spannen", u"is de haan vooraf gespannen en laat de trekker hem alleen nog los", 'C'},
     // 137. techniek: double action
     {u"Wat gebeurt er wanneer je een revolver in double action afvuurt?", u"Elke trekkerdruk lost twee schoten na elkaar", u"De trekker spant de haan en laat hem daarna los", u"Je spant de haan met de duim en de trekker laat hem alleen los", 'B'},
     // 138. techniek: de slagpin slaat op het slaghoedje
@@ -644,8 +644,8 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"zichzelf herlaadt met de energie van het schot en per trekkerdruk één schot lost",
      u"blijft vuren zolang de trekker ingedrukt blijft",
      'C'},
-    // 146. techniek: getrokken en gladde loop
-    {u"Wat onderscheidt een getrokken loop van een gladde loop?", u"De grotere wanddikte, die een hogere druk van de kruitgassen toelaat", u"De trekken en velden aan de binnenkant van de loop, die de kogel doen draaien", u"De vernauwing aan de loopmond, die de hagel na het schot bijeenhoudt", 'B'},
+    // 146. techniek: trekken en velden van een getrokken loop doen de kogel draaien
+    {u"Waartoe dienen de trekken en velden aan de binnenkant van een getrokken loop?", u"Ze houden de hagel na het schot dichter bijeen", u"Ze doen de kogel om zijn as draaien, zodat hij stabiel vliegt", u"Ze vangen een deel van de kruitgassen op en verminderen zo de terugslag", 'B'},
     // 147. techniek: kaliber
     {u"Wat geeft het kaliber van een wapen of een patroon aan?", u"De lengte van de loop", u"De diameter van de boring of van de kogel", u"Het aantal patronen dat tegelijk in de lader past", 'B'},
     // 148. techniek: kamer
@@ -660,7 +660,7 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"trommel of de slede?",
      u"Geen, zolang het los van het wapen verkocht wordt",
      u"Alleen de regels voor de munitie van dat kaliber",
-     u"Dezelfde regels als voor het vuurwapen waartoe het behoort",
+     u"Dezelfde regels als voor het vuurwapen waarvoor het bestemd is",
      'C'},
     // 150. omzendbrief bij de wapenwet: munitie volgt de regels van haar wapen
     {u"Munitie voor een vergunningsplichtig vuurwapen", u"volgt de regels van het vuurwapen waarvoor ze bestemd is", u"is vrij verkrijgbaar, alleen het wapen zelf is vergunningsplichtig", u"is alleen vergunningsplichtig boven een bepaald kaliber", 'A'},
