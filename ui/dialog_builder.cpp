@@ -1,0 +1,333 @@
+#include "dialog_builder.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QTextDocument>
+#include <algorithm>
+
+namespace {
+
+bool Has(std::uint32_t style, std::uint32_t bits)
+{
+    return (style & bits) == bits;
+}
+
+bool IsMultilineButton(const ControlTemplate& t)
+{
+    return t.kind == ControlKind::PushButton && Has(t.style, BS_MULTILINE);
+}
+
+// Read-only edits are drawn on the surface behind them, as the labels are, not on a white field.
+void UseDialogBackground(QWidget& w)
+{
+    QPalette palette = w.palette();
+    palette.setBrush(QPalette::Base, Qt::transparent);
+    w.setPalette(palette);
+    w.setAutoFillBackground(false);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(&w))
+        area->viewport()->setAutoFillBackground(false);
+}
+
+QWidget* MakeEdit(QDialog& dlg, const ControlTemplate& t)
+{
+    const bool readOnly = Has(t.style, ES_READONLY);
+    if (Has(t.style, ES_MULTILINE)) {
+        auto* edit = new QPlainTextEdit(&dlg);
+        edit->setReadOnly(readOnly);
+        if (!Has(t.style, WS_BORDER)) edit->setFrameShape(QFrame::NoFrame);
+        // A multi-line edit with ES_AUTOHSCROLL breaks lines only where the text does.
+        if (Has(t.style, ES_AUTOHSCROLL)) {
+            edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+            edit->setWordWrapMode(QTextOption::NoWrap);
+        }
+        edit->setHorizontalScrollBarPolicy(Has(t.style, WS_HSCROLL) ? Qt::ScrollBarAsNeeded
+                                                                    : Qt::ScrollBarAlwaysOff);
+        edit->setVerticalScrollBarPolicy(Has(t.style, WS_VSCROLL) ? Qt::ScrollBarAsNeeded
+                                                                  : Qt::ScrollBarAlwaysOff);
+        edit->document()->setDocumentMargin(1);
+        edit->setTabChangesFocus(true);
+        edit->setUndoRedoEnabled(false);
+        if (readOnly) {
+            edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+            UseDialogBackground(*edit);
+        }
+        edit->setPlainText(QString::fromStdU16String(t.text));
+        return edit;
+    }
+    auto* edit = new QLineEdit(&dlg);
+    edit->setReadOnly(readOnly);
+    edit->setFrame(Has(t.style, WS_BORDER));
+    edit->setAlignment(Qt::AlignLeft |
+                       Qt::AlignTop);  // the line sits at the top, level with its label
+    if (Has(t.style, ES_NUMBER))
+        edit->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+    if (readOnly) UseDialogBackground(*edit);
+    edit->setText(QString::fromStdU16String(t.text));
+    return edit;
+}
+
+QWidget* MakeControl(QDialog& dlg, const ControlTemplate& t)
+{
+    const QString text = QString::fromStdU16String(t.text);
+    QWidget* w = nullptr;
+    switch (t.kind) {
+        case ControlKind::PushButton: {
+            auto* button = new QPushButton(text, &dlg);
+            button->setAutoDefault(true);
+            button->setDefault((t.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
+            w = button;
+            break;
+        }
+        case ControlKind::GroupBox:
+            w = new QGroupBox(text, &dlg);
+            break;
+        case ControlKind::RadioButton:
+            w = new QRadioButton(text, &dlg);
+            break;
+        case ControlKind::CheckBox:
+            w = new QCheckBox(text, &dlg);
+            break;
+        case ControlKind::Edit:
+            w = MakeEdit(dlg, t);
+            break;
+        case ControlKind::Static: {
+            auto* label = new QLabel(&dlg);
+            label->setTextFormat(Qt::PlainText);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            label->setWordWrap(true);  // SS_LEFT breaks between words
+            label->setText(text);
+            w = label;
+            break;
+        }
+    }
+    if (t.id != -1) w->setObjectName(QString::number(t.id));
+    // Group boxes and labels take no clicks and no focus; the controls in and beside them do.
+    if (t.kind == ControlKind::GroupBox || t.kind == ControlKind::Static) {
+        w->setAttribute(Qt::WA_TransparentForMouseEvents);
+        w->setFocusPolicy(Qt::NoFocus);
+    } else {
+        w->setFocusPolicy(Has(t.style, WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+    w->setEnabled(!Has(t.style, WS_DISABLED));
+    w->setVisible(Has(t.style, WS_VISIBLE));
+    return w;
+}
+
+// Pixels that the control's text needs across, or 0 where nothing is to fit.
+int NeededWidth(const DialogControl& c, int lineHeight)
+{
+    const ControlTemplate& t = *c.tpl;
+    const QString text = QString::fromStdU16String(t.text);
+    if (text.isEmpty()) return 0;
+    const QFontMetrics fm(c.widget->font());
+    const QStyle* style = c.widget->style();
+    switch (t.kind) {
+        case ControlKind::CheckBox:
+        case ControlKind::RadioButton:
+            return c.widget->sizeHint().width();
+        case ControlKind::PushButton:
+            if (IsMultilineButton(t)) return 0;
+            return fm.horizontalAdvance(text) +
+                   2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth) +
+                   style->pixelMetric(QStyle::PM_ButtonMargin);
+        case ControlKind::Static:
+            return lineHeight < 2 * fm.height() ? fm.horizontalAdvance(text) : 0;
+        case ControlKind::GroupBox:
+        case ControlKind::Edit:
+            return 0;
+    }
+    return 0;
+}
+
+// The edit's label: the nearest text on its left in its first line, else the group box that
+// frames it.
+QString LabelOfEdit(const std::vector<DialogControl>& controls, const ControlTemplate& edit,
+                    QWidget** labelWidget)
+{
+    const DialogControl* best = nullptr;
+    for (const DialogControl& c : controls) {
+        const ControlTemplate& t = *c.tpl;
+        if (t.kind != ControlKind::Static && t.kind != ControlKind::RadioButton) continue;
+        const bool onTheLeft = t.x + t.cx <= edit.x + 2;
+        const bool sameLine = t.y >= edit.y - 2 && t.y < edit.y + std::min(edit.cy, 10);
+        if (onTheLeft && sameLine && (!best || t.x + t.cx > best->tpl->x + best->tpl->cx))
+            best = &c;
+    }
+    if (best) {
+        *labelWidget = best->widget;
+        return QString::fromStdU16String(best->tpl->text);
+    }
+    const ControlTemplate* frame = nullptr;
+    for (const DialogControl& c : controls) {
+        const ControlTemplate& t = *c.tpl;
+        const bool frames = t.kind == ControlKind::GroupBox && t.x <= edit.x && t.y <= edit.y &&
+                            t.x + t.cx >= edit.x + edit.cx && t.y + t.cy >= edit.y + edit.cy;
+        if (frames && (!frame || t.cx * t.cy < frame->cx * frame->cy)) frame = &t;
+    }
+    *labelWidget = nullptr;
+    return frame ? QString::fromStdU16String(frame->text) : QString();
+}
+
+void NameForScreenReaders(const std::vector<DialogControl>& controls)
+{
+    for (const DialogControl& c : controls) {
+        if (c.tpl->kind != ControlKind::Edit) {
+            c.widget->setAccessibleName(AccessibleNameOf(QString::fromStdU16String(c.tpl->text)));
+            continue;
+        }
+        QWidget* labelWidget = nullptr;
+        c.widget->setAccessibleName(AccessibleNameOf(LabelOfEdit(controls, *c.tpl, &labelWidget)));
+        if (auto* label = qobject_cast<QLabel*>(labelWidget)) label->setBuddy(c.widget);
+    }
+}
+
+std::vector<QButtonGroup*> GroupRadios(QDialog& dlg, const std::vector<DialogControl>& controls)
+{
+    std::vector<QButtonGroup*> groups;
+    QButtonGroup* current = nullptr;
+    for (const DialogControl& c : controls) {
+        if (Has(c.tpl->style, WS_GROUP)) current = nullptr;
+        auto* radio = qobject_cast<QRadioButton*>(c.widget);
+        if (!radio) continue;
+        if (!current) {
+            current = new QButtonGroup(&dlg);
+            current->setExclusive(true);
+            groups.push_back(current);
+        }
+        current->addButton(radio, c.tpl->id);
+    }
+    return groups;
+}
+
+}  // namespace
+
+Qt::WindowFlags DialogWindowFlags(const DialogTemplate& tpl)
+{
+    // WS_EX_APPWINDOW: a window of its own on the taskbar; otherwise a dialog of its owner.
+    Qt::WindowFlags flags = Has(tpl.exStyle, WS_EX_APPWINDOW) ? Qt::Window : Qt::Dialog;
+    flags |= Qt::CustomizeWindowHint;
+    if (Has(tpl.style, WS_CAPTION)) flags |= Qt::WindowTitleHint;
+    if (Has(tpl.style, WS_SYSMENU)) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (Has(tpl.style, WS_MINIMIZEBOX)) flags |= Qt::WindowMinimizeButtonHint;
+    if (Has(tpl.style, WS_MAXIMIZEBOX)) flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
+}
+
+QString AccessibleNameOf(const QString& caption)
+{
+    QString name;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size()) ++i;  // "&&" stands for "&"
+        name += caption[i] == u'\n' ? QChar(u' ') : caption[i];
+    }
+    name = name.simplified();
+    while (name.endsWith(u':')) name.chop(1);
+    return name;
+}
+
+QString WrapWords(const QString& text, const QFont& font, int width)
+{
+    const QFontMetrics fm(font);
+    QStringList lines;
+    QString line;
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + u' ' + word;
+        if (!line.isEmpty() && fm.horizontalAdvance(longer) > width) {
+            lines << line;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.isEmpty()) lines << line;
+    return lines.join(u'\n');
+}
+
+void SetControlText(const DialogControl& control, const QString& text)
+{
+    QWidget* w = control.widget;
+    switch (control.tpl->kind) {
+        case ControlKind::PushButton: {
+            auto* button = static_cast<QPushButton*>(w);
+            if (IsMultilineButton(*control.tpl)) {
+                const QStyle* style = button->style();
+                const int room = button->width() -
+                                 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth) -
+                                 style->pixelMetric(QStyle::PM_ButtonMargin);
+                button->setText(WrapWords(text, button->font(), room));
+            } else {
+                button->setText(text);
+            }
+            button->setAccessibleName(AccessibleNameOf(text));
+            break;
+        }
+        case ControlKind::RadioButton:
+        case ControlKind::CheckBox:
+            static_cast<QAbstractButton*>(w)->setText(text);
+            w->setAccessibleName(AccessibleNameOf(text));
+            break;
+        case ControlKind::GroupBox:
+            static_cast<QGroupBox*>(w)->setTitle(text);
+            break;
+        case ControlKind::Static:
+            static_cast<QLabel*>(w)->setText(text);
+            break;
+        case ControlKind::Edit:
+            if (auto* edit = qobject_cast<QPlainTextEdit*>(w))
+                edit->setPlainText(text);
+            else
+                static_cast<QLineEdit*>(w)->setText(text);
+            break;
+    }
+}
+
+BuiltDialog BuildDialog(QDialog& dlg, const DialogTemplate& tpl)
+{
+    BuiltDialog built;
+    dlg.setWindowFlags(DialogWindowFlags(tpl));
+    dlg.setWindowTitle(QString::fromStdU16String(tpl.caption));
+    dlg.setSizeGripEnabled(false);
+
+    // Created in template order, so that the focus chain is the template's tab order.
+    for (const ControlTemplate& t : tpl.controls)
+        built.controls.push_back({&t, MakeControl(dlg, t)});
+
+    // The horizontal unit grows where a text of the template would not fit its control in this
+    // font and style, so that no caption is clipped; every control keeps its place relative to
+    // the others.
+    built.units = DialogUnits::FromFont(dlg.font());
+    for (const DialogControl& c : built.controls) {
+        const int need = NeededWidth(c, built.units.MapY(c.tpl->cy));
+        if (need > 0 && c.tpl->cx > 0)
+            built.units.baseX = std::max(built.units.baseX, need * 4.0 / c.tpl->cx);
+    }
+
+    for (const DialogControl& c : built.controls)
+        c.widget->setGeometry(built.units.MapDialogRect(c.tpl->x, c.tpl->y, c.tpl->cx, c.tpl->cy));
+    for (const DialogControl& c : built.controls) {
+        if (IsMultilineButton(*c.tpl)) SetControlText(c, QString::fromStdU16String(c.tpl->text));
+        // Group boxes lie beneath the controls that they frame.
+        if (c.tpl->kind == ControlKind::GroupBox) c.widget->lower();
+    }
+
+    built.radioGroups = GroupRadios(dlg, built.controls);
+    NameForScreenReaders(built.controls);
+
+    const QSize client(built.units.MapX(tpl.cx), built.units.MapY(tpl.cy));
+    if (Has(tpl.style, WS_THICKFRAME))
+        dlg.resize(client);
+    else
+        dlg.setFixedSize(client);
+    return built;
+}

@@ -1,0 +1,110 @@
+#include "win_app.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <cstdio>
+#include <cstdlib>
+
+#include "version_info.h"
+
+namespace {
+
+CWinApp* g_pApp = nullptr;
+
+bool HasEnv(const char* name)
+{
+    return !qEnvironmentVariableIsEmpty(name);
+}
+
+// Without a platform chosen and without an X or Wayland display, Qt could only give up.
+bool WindowSystemReachable()
+{
+    return HasEnv("QT_QPA_PLATFORM") || HasEnv("DISPLAY") || HasEnv("WAYLAND_DISPLAY");
+}
+
+constexpr const char* kNoDisplayLine =
+    "vizora: geen grafisch scherm gevonden; start Vizora vanuit een grafische sessie (X11 of "
+    "Wayland).\n";
+
+// A platform that fails to open is fatal to Qt; the program ends with its one line instead of a
+// core dump.
+QtMessageHandler g_previousHandler = nullptr;
+
+void StartUpMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& msg)
+{
+    if (type == QtFatalMsg) {
+        std::fputs(kNoDisplayLine, stderr);
+        std::_Exit(1);
+    }
+    if (g_previousHandler) g_previousHandler(type, context, msg);
+}
+
+}  // namespace
+
+CWinApp::CWinApp()
+{
+    g_pApp = this;
+}
+
+CWinApp::~CWinApp()
+{
+    if (g_pApp == this) g_pApp = nullptr;
+}
+
+bool CWinApp::InitInstance()
+{
+    return true;
+}
+
+int CWinApp::ExitInstance()
+{
+    return 0;
+}
+
+CWinApp* AfxGetApp()
+{
+    return g_pApp;
+}
+
+QWidget* AfxGetMainWnd()
+{
+    return g_pApp ? g_pApp->m_pMainWnd : nullptr;
+}
+
+QString AfxGetAppName()
+{
+    QString name = QString::fromUtf8(kVersionInfo.originalFilename);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot > 0) name.truncate(dot);
+    return name;
+}
+
+void AfxInitApplication()
+{
+    QCoreApplication::setApplicationName(AfxGetAppName());
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(kVersionInfo.fileVersion));
+    // The edits' own menus (Copy, Select All) in the user's language.
+    auto* translator = new QTranslator(qApp);
+    if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+}
+
+int AfxWinMain(int argc, char* argv[])
+{
+    if (!WindowSystemReachable()) {
+        std::fputs(kNoDisplayLine, stderr);
+        return 1;
+    }
+    g_previousHandler = qInstallMessageHandler(StartUpMessageHandler);
+    QApplication app(argc, argv);
+    qInstallMessageHandler(g_previousHandler);
+    AfxInitApplication();
+
+    CWinApp* pApp = AfxGetApp();
+    if (!pApp) return 1;
+    pApp->InitInstance();  // runs the program; the result tells that no message loop follows
+    return pApp->ExitInstance();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The application object's base: one program-wide instance, whose InitInstance runs the program.
+class CWinApp {
+public:
+    CWinApp();
+    virtual ~CWinApp();
+    CWinApp(const CWinApp&) = delete;
+    CWinApp& operator=(const CWinApp&) = delete;
+
+    virtual bool InitInstance();
+    virtual int ExitInstance();
+
+    QWidget* m_pMainWnd = nullptr;
+};
+
+CWinApp* AfxGetApp();
+// The application's main window, or null while there is none.
+QWidget* AfxGetMainWnd();
+// The application's title: the program file's name, as the version block gives it, without
+// its extension.
+QString AfxGetAppName();
+// Names the running QApplication and gives it its version.
+void AfxInitApplication();
+// The program's entry: no window system to show a window on is reported in one line and ends the
+// program with status 1; otherwise the application object runs and its exit code is returned.
+int AfxWinMain(int argc, char* argv[]);
