@@ -3,8 +3,8 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vizora)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "Vizora-project")
-set(CPACK_PACKAGE_CONTACT "Vizora-project <info@vizora.be>")
+set(CPACK_PACKAGE_VENDOR "Het Vizora-team")
+set(CPACK_PACKAGE_CONTACT "Het Vizora-team <info@vizora.be>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
@@ -19,7 +19,7 @@ Twee manieren van oefenen: 15 willekeurige vragen in 20 minuten, zoals op het\n\
 echte examen, of alle 150 vragen zonder tijdsbestek. Het programma bewaart\n\
 niets en gebruikt geen netwerk.")
 
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Vizora-project <info@vizora.be>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Het Vizora-team <info@vizora.be>")
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
