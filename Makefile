@@ -1,5 +1,5 @@
 # Two commands do all the set-up on a fresh Debian machine: `make run` and `make test`.
-.PHONY: all deps build test sanitize run package clean
+.PHONY: all deps build test sanitize fuzz run package clean
 
 all: build
 
@@ -18,6 +18,14 @@ sanitize: deps
 	cmake --preset sanitize
 	cmake --build --preset sanitize -j 2
 	ctest --preset sanitize
+
+# The exam fuzzer (clang, libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer) for
+# FUZZ_SECONDS, from seeds that scripts/run-fuzz writes.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j 2
+	scripts/run-fuzz build/fuzz $(FUZZ_SECONDS)
 
 # A Debian package from a Release build: build/release/vizora_<version>-1_<architecture>.deb
 package: deps
