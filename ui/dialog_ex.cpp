@@ -113,6 +113,13 @@ void CDialogEx::reject()
     OnCancel();
 }
 
+// The window's timers end with it.
+void CDialogEx::done(int result)
+{
+    for (auto& [id, timer] : m_timers) timer->stop();
+    QDialog::done(result);
+}
+
 void CDialogEx::OnTimer(std::uintptr_t) {}
 
 // The default handling of a window-menu command.

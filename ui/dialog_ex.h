@@ -34,6 +34,7 @@ public:
     int DoModal();
     // DoModal's opening half: builds the window and runs OnInitDialog, without showing it.
     void Create();
+    void done(int result) override;  // ends the modal run with this result
 
     QWidget* GetDlgItem(int id) const;
     const DialogControl* FindControl(int id) const;

@@ -1,11 +1,11 @@
 #include "vizora_dlg.h"
 
 #include "about_dlg.h"
+#include "app_icon.h"
 #include "control_ids.h"
 #include "data_exchange.h"
 #include "exam_clock.h"
 #include "exam_flow.h"
-#include "program_icon.h"
 #include "string_table.h"
 
 // The clicks, in the order of the window's message map. The click of "Afsluiten" (IDCANCEL)
@@ -22,7 +22,7 @@ const CVizoraDlg::ClickEntry CVizoraDlg::kMessageMap[] = {
     {IDC_CHECK_SHOW_SOLUTION, &CVizoraDlg::OnClickedShowSolution},
 };
 
-CVizoraDlg::CVizoraDlg() : CDialogEx(IDD_VIZORA_DIALOG), m_hIcon(LoadProgramIcon()) {}
+CVizoraDlg::CVizoraDlg() : CDialogEx(IDD_VIZORA_DIALOG), m_hIcon(VizoraIcon()) {}
 
 CVizoraDlg::~CVizoraDlg() = default;
 

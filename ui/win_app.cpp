@@ -85,6 +85,8 @@ void AfxInitApplication()
 {
     QCoreApplication::setApplicationName(AfxGetAppName());
     QCoreApplication::setApplicationVersion(QString::fromUtf8(kVersionInfo.fileVersion));
+    // Ties the window to the desktop entry, and so to its icon, on Wayland.
+    QGuiApplication::setDesktopFileName(QStringLiteral("be.vizora.Vizora"));
     // The edits' own menus (Copy, Select All) in the user's language.
     auto* translator = new QTranslator(qApp);
     if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),

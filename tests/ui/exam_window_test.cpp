@@ -1,0 +1,650 @@
+// The exam window played as a user plays it: clicks at the controls' places, keys, ticks of
+// the clock, and the boxes that come up on the way.
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include "control_ids.h"
+#include "exam_clock.h"
+#include "exam_flow.h"
+#include "question_bank.h"
+#include "ui_test_support.h"
+#include "win_app.h"
+
+namespace {
+
+enum class Input { Mouse, Keyboard };
+enum class Feedback { Solution, RightWrong, None };
+
+const QString kTitleRight = QStringLiteral("Goed Antwoord:");
+const QString kTitleWrong = QStringLiteral("Fout Antwoord:");
+const QString kTitleReport = QStringLiteral("ExamenUitslag:");
+const QString kTitleTimeOut = QStringLiteral("Uitslag van het Examen:");
+
+int CorrectIndex()
+{
+    return g_chCorrect - 'A';
+}
+
+// The answer the test gives to the n-th question (from 0): right, except every third.
+int AnswerFor(int n)
+{
+    return n % 3 == 2 ? (CorrectIndex() + 1) % 3 : CorrectIndex();
+}
+
+QString WrongAnswerBoxText(int correctIndex, const QuestionRecord& row)
+{
+    const char16_t* answers[] = {row.szAnswerA, row.szAnswerB, row.szAnswerC};
+    return QStringLiteral("Aiaiai!!! Da's helaas fout! Het juiste antwoord was %1:\r\n\r\n")
+               .arg(QChar(u'A' + correctIndex)) +
+           QString::fromStdU16String(answers[correctIndex]);
+}
+
+int FocusedRadio(CVizoraDlg& dlg)
+{
+    for (int i = 0; i < 3; ++i)
+        if (dlg.GetDlgItem(IDC_RADIO_A + i)->hasFocus()) return i;
+    return -1;
+}
+
+// Ticks an answer with the keyboard alone: Tab to the answers, arrows within them, Space.
+void TickByKeyboard(CVizoraDlg& dlg, int index)
+{
+    for (int i = 0; i < 8 && FocusedRadio(dlg) < 0; ++i) PressKey(dlg, Qt::Key_Tab);
+    QVERIFY2(FocusedRadio(dlg) >= 0, "Tab does not reach the answers");
+    while (FocusedRadio(dlg) != index) {
+        const int before = FocusedRadio(dlg);
+        PressKey(dlg, before < index ? Qt::Key_Down : Qt::Key_Up);
+        QVERIFY(FocusedRadio(dlg) != before);
+    }
+    auto* radio = qobject_cast<QRadioButton*>(dlg.GetDlgItem(IDC_RADIO_A + index));
+    if (!radio->isChecked()) PressKey(dlg, Qt::Key_Space);
+}
+
+}  // namespace
+
+class ExamWindowTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { AfxInitApplication(); }
+    void init()
+    {
+        RestoreLoadedProgram();
+        m_dlg = OpenExamWindow();
+        QVERIFY(m_dlg->isActiveWindow());
+    }
+    void cleanup()
+    {
+        m_dlg.reset();
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QVERIFY(!QApplication::activePopupWidget());
+    }
+
+    void firstView();
+    void wholeExam_data();
+    void wholeExam();
+    void confirmWithoutAnswer_data();
+    void confirmWithoutAnswer();
+    void feedbackBoxes_data();
+    void feedbackBoxes();
+    void pushRewritesOnlyChangedTexts();
+    void pushRadioIndex_data();
+    void pushRadioIndex();
+    void pushQuestionNumberAndModes_data();
+    void pushQuestionNumberAndModes();
+    void modeAndOptionClicks();
+    void timerRunsOnlyDuringRandomExam();
+    void ticksReachWindowDuringBox();
+    void ticksDuringFeedbackBox();
+    void timeOut();
+    void timeOutDuringFeedbackBox();
+    void resetDuringExam();
+    void closeDuringExam_data();
+    void closeDuringExam();
+
+private:
+    CVizoraDlg& Dlg() { return *m_dlg; }
+    void StartByClick(bool random15);
+    std::unique_ptr<CVizoraDlg> m_dlg;
+};
+
+void ExamWindowTest::StartByClick(bool random15)
+{
+    if (!random15) ClickControl(Dlg(), IDC_CHECK_ALL_QUESTIONS);
+    ClickControl(Dlg(), IDOK);
+}
+
+void ExamWindowTest::firstView()
+{
+    CVizoraDlg& dlg = Dlg();
+    VerifyState(dlg, ExamState::Waiting);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("OefenExamen SportVizora (Versie 1.1)"));
+    QCOMPARE(Shown(dlg, IDC_EDIT_TIME), QStringLiteral("20:00"));
+    auto checked = [&](int id) {
+        return qobject_cast<QAbstractButton*>(Control(dlg, id))->isChecked();
+    };
+    QVERIFY(checked(IDC_CHECK_RANDOM15));
+    QVERIFY(!checked(IDC_CHECK_ALL_QUESTIONS));
+    QVERIFY(!checked(IDC_CHECK_RIGHT_WRONG));
+    QVERIFY(checked(IDC_CHECK_SHOW_SOLUTION));
+    QCOMPARE(QApplication::focusWidget(), Control(dlg, IDOK));
+    QVERIFY(qobject_cast<QPushButton*>(Control(dlg, IDOK))->isDefault());
+    // The instructions, line by line as the text breaks them.
+    const QStringList lines = Shown(dlg, IDC_EDIT_QUESTION).split(u'\n');
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines[0], QStringLiteral("Klik op \"Start Proefexamen\" om een examen te starten."));
+    QVERIFY(!dlg.windowIcon().isNull());
+}
+
+void ExamWindowTest::wholeExam_data()
+{
+    QTest::addColumn<bool>("random15");
+    QTest::addColumn<Input>("input");
+    QTest::addColumn<Feedback>("feedback");
+    QTest::addRow("15 questions, mouse, solution") << true << Input::Mouse << Feedback::Solution;
+    QTest::addRow("15 questions, keyboard, right/wrong")
+        << true << Input::Keyboard << Feedback::RightWrong;
+    QTest::addRow("15 questions, mouse, no feedback") << true << Input::Mouse << Feedback::None;
+    QTest::addRow("150 questions, mouse, right/wrong")
+        << false << Input::Mouse << Feedback::RightWrong;
+    QTest::addRow("150 questions, keyboard, solution")
+        << false << Input::Keyboard << Feedback::Solution;
+}
+
+void ExamWindowTest::wholeExam()
+{
+    QFETCH(bool, random15);
+    QFETCH(Input, input);
+    QFETCH(Feedback, feedback);
+    CVizoraDlg& dlg = Dlg();
+    const int length = random15 ? 15 : 150;
+
+    // The report box opens over the final score and the last question, nothing ticked.
+    QString scoreBehindReport, numberBehindReport;
+    bool confirmEnabledBehindReport = true, radioTickedBehindReport = true;
+    ModalWatcher watcher([&](QWidget* box, int) {
+        if (box->windowTitle() != kTitleReport) return;
+        scoreBehindReport = Shown(dlg, IDC_EDIT_SCORE);
+        numberBehindReport = Shown(dlg, IDC_EDIT_QUESTION_NUMBER);
+        confirmEnabledBehindReport = Control(dlg, IDOK)->isEnabled();
+        radioTickedBehindReport = false;
+        for (int i = 0; i < 3; ++i)
+            radioTickedBehindReport |=
+                qobject_cast<QRadioButton*>(Control(dlg, IDC_RADIO_A + i))->isChecked();
+    });
+
+    if (feedback == Feedback::RightWrong) ClickControl(dlg, IDC_CHECK_RIGHT_WRONG);
+    if (feedback == Feedback::None) ClickControl(dlg, IDC_CHECK_SHOW_SOLUTION);
+    if (!random15) ClickControl(dlg, IDC_CHECK_ALL_QUESTIONS);
+    QCOMPARE(Shown(dlg, IDC_EDIT_TIME),
+             random15 ? QStringLiteral("20:00") : QStringLiteral("N.v.t."));
+    if (input == Input::Mouse)
+        ClickControl(dlg, IDOK);
+    else
+        PressKey(dlg, Qt::Key_Return);
+
+    QStringList expectedTitles;
+    QList<int> numbers;
+    int right = 0;
+    for (int n = 0; n < length; ++n) {
+        VerifyState(dlg, ExamState::AwaitingAnswer);
+        if (QTest::currentTestFailed()) return;
+        const int number = Shown(dlg, IDC_EDIT_QUESTION_NUMBER).toInt();
+        numbers << number;
+        const QuestionRecord& row = g_questionBank[number - 1];
+        const int correct = CorrectIndex();
+        const int answer = AnswerFor(n);
+
+        if (input == Input::Mouse)
+            ClickControl(dlg, IDC_RADIO_A + answer);
+        else
+            TickByKeyboard(dlg, answer);
+        VerifyState(dlg, ExamState::AnswerTicked, answer);
+        if (QTest::currentTestFailed()) return;
+
+        const auto boxesBefore = watcher.seen.size();
+        if (input == Input::Mouse)
+            ClickControl(dlg, IDOK);
+        else
+            PressKey(dlg, Qt::Key_Return);
+        right += answer == correct;
+        if (answer == correct && feedback == Feedback::RightWrong) {
+            expectedTitles << kTitleRight;
+            QCOMPARE(watcher.seen[boxesBefore].text,
+                     QStringLiteral("Dat was een correct Antwoord!!!"));
+        }
+        if (answer != correct && feedback != Feedback::None) {
+            expectedTitles << kTitleWrong;
+            QCOMPARE(watcher.seen[boxesBefore].text, WrongAnswerBoxText(correct, row));
+        }
+        if (n + 1 < length)
+            QCOMPARE(Shown(dlg, IDC_EDIT_SCORE), QStringLiteral("%1 / %2").arg(right).arg(n + 1));
+    }
+    expectedTitles << kTitleReport;
+    QCOMPARE(watcher.Titles(), expectedTitles);
+    for (const SeenBox& box : watcher.seen) VerifyBoxShape(box, &dlg);
+
+    const QString verdict =
+        right * 100 / length < 60
+            ? QStringLiteral("Helaas, U bent niet geslaagd voor het proefexamen.")
+            : QStringLiteral("Proficiat! U bent Geslaagd!");
+    const QString time =
+        random15
+            ? QStringLiteral("Er zijn nog 20 minuten en 0 seconden\r\nresterende tijd over.\r\n")
+            : QString();
+    QCOMPARE(
+        watcher.seen.back().text,
+        QStringLiteral("Het ProefExamen zit erop!\r\nU hebt %1 vragen beantwoord, waarvan U er\r\n"
+                       "%2 juist van hebt beantwoord.\r\n")
+                .arg(length)
+                .arg(right) +
+            time + verdict);
+    QCOMPARE(scoreBehindReport, QStringLiteral("%1 / %2").arg(right).arg(length));
+    QCOMPARE(numberBehindReport, QString::number(numbers.back()));
+    QVERIFY(!confirmEnabledBehindReport);
+    QVERIFY(!radioTickedBehindReport);
+
+    if (random15) {
+        QCOMPARE(QSet<int>(numbers.begin(), numbers.end()).size(), 15);  // no question twice
+    } else {
+        for (int n = 0; n < 150; ++n) QCOMPARE(numbers[n], n + 1);
+    }
+    // Back to waiting, in the 15-question mode, with the feedback option kept.
+    VerifyState(dlg, ExamState::Waiting);
+    QCOMPARE(Shown(dlg, IDC_EDIT_TIME), QStringLiteral("20:00"));
+    QVERIFY(qobject_cast<QAbstractButton*>(Control(dlg, IDC_CHECK_RANDOM15))->isChecked());
+    QVERIFY(!qobject_cast<QAbstractButton*>(Control(dlg, IDC_CHECK_ALL_QUESTIONS))->isChecked());
+    QCOMPARE(qobject_cast<QAbstractButton*>(Control(dlg, IDC_CHECK_RIGHT_WRONG))->isChecked(),
+             feedback == Feedback::RightWrong);
+    QCOMPARE(qobject_cast<QAbstractButton*>(Control(dlg, IDC_CHECK_SHOW_SOLUTION))->isChecked(),
+             feedback == Feedback::Solution);
+}
+
+// Enter goes to the start/confirm button also while it is disabled under the focus, right after
+// a start: it must ask for an answer, never reach "Afsluiten".
+void ExamWindowTest::confirmWithoutAnswer_data()
+{
+    QTest::addColumn<QString>("startBy");
+    QTest::addRow("Enter") << QStringLiteral("Enter");
+    QTest::addRow("Space") << QStringLiteral("Space");
+    QTest::addRow("mouse") << QStringLiteral("mouse");
+}
+
+void ExamWindowTest::confirmWithoutAnswer()
+{
+    QFETCH(QString, startBy);
+    CVizoraDlg& dlg = Dlg();
+    ModalWatcher watcher;
+    if (startBy == u"Enter") PressKey(dlg, Qt::Key_Return);
+    if (startBy == u"Space") PressKey(dlg, Qt::Key_Space);
+    if (startBy == u"mouse") ClickControl(dlg, IDOK);
+    VerifyState(dlg, ExamState::AwaitingAnswer);
+    if (QTest::currentTestFailed()) return;
+    const QString question = Shown(dlg, IDC_EDIT_QUESTION_NUMBER);
+
+    PressKey(dlg, Qt::Key_Return);
+    QCOMPARE(watcher.Titles(), QStringList{QStringLiteral("Vizora")});
+    QCOMPARE(watcher.seen[0].text, QStringLiteral("Gelieve eerst een antwoord te selecteren"));
+    VerifyBoxShape(watcher.seen[0], &dlg);
+    QVERIFY(dlg.isVisible());
+    VerifyState(dlg, ExamState::AwaitingAnswer);
+    QCOMPARE(Shown(dlg, IDC_EDIT_QUESTION_NUMBER), question);
+    QCOMPARE(Shown(dlg, IDC_EDIT_SCORE), QStringLiteral("0 / 0"));
+
+    // Once an answer is ticked, Enter confirms it.
+    ClickControl(dlg, IDC_RADIO_B);
+    PressKey(dlg, Qt::Key_Return);
+    QCOMPARE(Shown(dlg, IDC_EDIT_SCORE).right(3), QStringLiteral("/ 1"));
+    QVERIFY(dlg.isVisible());
+}
+
+void ExamWindowTest::feedbackBoxes_data()
+{
+    QTest::addColumn<int>("optionClick");  // 0: none, else the checkbox clicked before the start
+    QTest::addColumn<bool>("answerRight");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addRow("solution, right") << 0 << true << QStringList{};
+    QTest::addRow("solution, wrong") << 0 << false << QStringList{kTitleWrong};
+    QTest::addRow("right/wrong, right")
+        << IDC_CHECK_RIGHT_WRONG << true << QStringList{kTitleRight};
+    QTest::addRow("right/wrong, wrong")
+        << IDC_CHECK_RIGHT_WRONG << false << QStringList{kTitleWrong};
+    QTest::addRow("none, right") << IDC_CHECK_SHOW_SOLUTION << true << QStringList{};
+    QTest::addRow("none, wrong") << IDC_CHECK_SHOW_SOLUTION << false << QStringList{};
+}
+
+void ExamWindowTest::feedbackBoxes()
+{
+    QFETCH(int, optionClick);
+    QFETCH(bool, answerRight);
+    QFETCH(QStringList, titles);
+    CVizoraDlg& dlg = Dlg();
+    if (optionClick) ClickControl(dlg, optionClick);
+    ClickControl(dlg, IDOK);
+    const int answer = answerRight ? CorrectIndex() : (CorrectIndex() + 2) % 3;
+    ClickControl(dlg, IDC_RADIO_A + answer);
+
+    // The box opens over the question just answered, its answer still ticked, the old score.
+    QString scoreBehind;
+    bool tickedBehind = false;
+    ModalWatcher watcher([&](QWidget*, int) {
+        scoreBehind = Shown(dlg, IDC_EDIT_SCORE);
+        tickedBehind = qobject_cast<QRadioButton*>(Control(dlg, IDC_RADIO_A + answer))->isChecked();
+    });
+    ClickControl(dlg, IDOK);
+    QCOMPARE(watcher.Titles(), titles);
+    for (const SeenBox& box : watcher.seen) VerifyBoxShape(box, &dlg);
+    if (!titles.isEmpty()) {
+        QCOMPARE(scoreBehind, QStringLiteral("0 / 0"));
+        QVERIFY(tickedBehind);
+    }
+    QCOMPARE(Shown(dlg, IDC_EDIT_SCORE),
+             answerRight ? QStringLiteral("1 / 1") : QStringLiteral("0 / 1"));
+}
+
+void ExamWindowTest::pushRewritesOnlyChangedTexts()
+{
+    CVizoraDlg& dlg = Dlg();
+    ClickControl(dlg, IDOK);
+    const int texts[] = {IDC_EDIT_QUESTION, IDC_EDIT_ANSWER_A, IDC_EDIT_ANSWER_B,
+                         IDC_EDIT_ANSWER_C, IDC_EDIT_SCORE,    IDC_EDIT_QUESTION_NUMBER};
+    std::vector<std::unique_ptr<QSignalSpy>> rewrites;
+    for (int id : texts) {
+        if (auto* edit = qobject_cast<QPlainTextEdit*>(Control(dlg, id))) {
+            QTextCursor cursor(edit->document());
+            cursor.setPosition(2);
+            cursor.setPosition(5, QTextCursor::KeepAnchor);
+            edit->setTextCursor(cursor);
+            rewrites.push_back(std::make_unique<QSignalSpy>(edit, &QPlainTextEdit::textChanged));
+        } else {
+            auto* line = qobject_cast<QLineEdit*>(Control(dlg, id));
+            line->setSelection(0, 1);
+        }
+    }
+    const QString before = Shown(dlg, IDC_EDIT_TIME);
+    dlg.OnTimer(kExamTimerId);
+    dlg.OnTimer(kExamTimerId);
+    QCOMPARE(before, QStringLiteral("20:00"));
+    QCOMPARE(Shown(dlg, IDC_EDIT_TIME), QStringLiteral("19:58"));
+    for (const auto& spy : rewrites) QCOMPARE(spy->count(), 0);
+    for (int id : texts) {
+        if (auto* edit = qobject_cast<QPlainTextEdit*>(Control(dlg, id)))
+            QCOMPARE(edit->textCursor().selectedText().size(), 3);
+        else
+            QCOMPARE(qobject_cast<QLineEdit*>(Control(dlg, id))->selectionLength(), 1);
+    }
+}
+
+void ExamWindowTest::pushRadioIndex_data()
+{
+    QTest::addColumn<int>("before");  // radio ticked by a click first, -1 for none
+    QTest::addColumn<int>("index");
+    QTest::addRow("A") << -1 << 0;
+    QTest::addRow("B over A") << 0 << 1;
+    QTest::addRow("C over B") << 1 << 2;
+    QTest::addRow("none over B") << 1 << 3;
+    QTest::addRow("none over nothing") << -1 << 3;
+}
+
+void ExamWindowTest::pushRadioIndex()
+{
+    QFETCH(int, before);
+    QFETCH(int, index);
+    CVizoraDlg& dlg = Dlg();
+    ClickControl(dlg, IDOK);
+    if (before >= 0) ClickControl(dlg, IDC_RADIO_A + before);
+
+    // No push clicks anything: the handlers would run the engine.
+    std::vector<std::unique_ptr<QSignalSpy>> clicks;
+    for (const DialogControl& c : dlg.Controls())
+        if (auto* button = qobject_cast<QAbstractButton*>(c.widget))
+            clicks.push_back(std::make_unique<QSignalSpy>(button, &QAbstractButton::clicked));
+    dlg.m_nAnswerChoice = index;
+    dlg.UpdateData(false);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(qobject_cast<QRadioButton*>(Control(dlg, IDC_RADIO_A + i))->isChecked(),
+                 i == index);
+    for (const auto& spy : clicks) QCOMPARE(spy->count(), 0);
+    // The group is still one of a kind: a click ticks one and unticks the others.
+    ClickControl(dlg, IDC_RADIO_C);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(qobject_cast<QRadioButton*>(Control(dlg, IDC_RADIO_A + i))->isChecked(), i == 2);
+}
+
+void ExamWindowTest::pushQuestionNumberAndModes_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("random15");
+    QTest::addColumn<int>("allQuestions");
+    QTest::addRow("0") << 0 << 1 << 0;
+    QTest::addRow("7") << 7 << 0 << 1;
+    QTest::addRow("150") << 150 << 1 << 0;
+    QTest::addRow("both marks off") << 42 << 0 << 0;
+}
+
+void ExamWindowTest::pushQuestionNumberAndModes()
+{
+    QFETCH(int, number);
+    QFETCH(int, random15);
+    QFETCH(int, allQuestions);
+    CVizoraDlg& dlg = Dlg();
+    dlg.m_nQuestionNumber = static_cast<std::uint8_t>(number);
+    dlg.m_bRandom15 = random15;
+    dlg.m_bAllQuestions = allQuestions;
+    dlg.UpdateData(false);
+    QCOMPARE(Shown(dlg, IDC_EDIT_QUESTION_NUMBER), QString::number(number));
+    QCOMPARE(qobject_cast<QAbstractButton*>(Control(dlg, IDC_CHECK_RANDOM15))->isChecked(),
+             random15 == 1);
+    QCOMPARE(qobject_cast<QAbstractButton*>(Control(dlg, IDC_CHECK_ALL_QUESTIONS))->isChecked(),
+             allQuestions == 1);
+}
+
+void ExamWindowTest::modeAndOptionClicks()
+{
+    CVizoraDlg& dlg = Dlg();
+    auto checked = [&](int id) {
+        return qobject_cast<QAbstractButton*>(Control(dlg, id))->isChecked();
+    };
+    // The mode already chosen stays chosen: the engine's push sets the mark back.
+    ClickControl(dlg, IDC_CHECK_RANDOM15);
+    QVERIFY(checked(IDC_CHECK_RANDOM15));
+    QVERIFY(!checked(IDC_CHECK_ALL_QUESTIONS));
+    ClickControl(dlg, IDC_CHECK_ALL_QUESTIONS);
+    QVERIFY(!checked(IDC_CHECK_RANDOM15));
+    QVERIFY(checked(IDC_CHECK_ALL_QUESTIONS));
+    QCOMPARE(Shown(dlg, IDC_EDIT_TIME), QStringLiteral("N.v.t."));
+    ClickControl(dlg, IDC_CHECK_ALL_QUESTIONS);
+    QVERIFY(checked(IDC_CHECK_ALL_QUESTIONS));
+    ClickControl(dlg, IDC_CHECK_RANDOM15);
+    QVERIFY(checked(IDC_CHECK_RANDOM15));
+    QCOMPARE(Shown(dlg, IDC_EDIT_TIME), QStringLiteral("20:00"));
+    // At most one feedback option: one turns the other off, a second click turns it off too.
+    ClickControl(dlg, IDC_CHECK_RIGHT_WRONG);
+    QVERIFY(checked(IDC_CHECK_RIGHT_WRONG));
+    QVERIFY(!checked(IDC_CHECK_SHOW_SOLUTION));
+    ClickControl(dlg, IDC_CHECK_RIGHT_WRONG);
+    QVERIFY(!checked(IDC_CHECK_RIGHT_WRONG));
+    QVERIFY(!checked(IDC_CHECK_SHOW_SOLUTION));
+    ClickControl(dlg, IDC_CHECK_SHOW_SOLUTION);
+    QVERIFY(checked(IDC_CHECK_SHOW_SOLUTION));
+    // During an exam the options take no clicks.
+    ClickControl(dlg, IDOK);
+    ClickControl(dlg, IDC_CHECK_ALL_QUESTIONS);
+    ClickControl(dlg, IDC_CHECK_RIGHT_WRONG);
+    QVERIFY(checked(IDC_CHECK_RANDOM15));
+    QVERIFY(!checked(IDC_CHECK_ALL_QUESTIONS));
+    QVERIFY(!checked(IDC_CHECK_RIGHT_WRONG));
+}
+
+void ExamWindowTest::timerRunsOnlyDuringRandomExam()
+{
+    CVizoraDlg& dlg = Dlg();
+    QVERIFY(!dlg.findChild<QTimer*>(QStringLiteral("timer1")));
+    ClickControl(dlg, IDOK);
+    auto* timer = dlg.findChild<QTimer*>(QStringLiteral("timer1"));
+    QVERIFY(timer);
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 1000);
+    QCOMPARE(timer->timerType(), Qt::PreciseTimer);
+    ClickControl(dlg, IDC_BUTTON_RESET);
+    QVERIFY(!timer->isActive());
+    VerifyState(dlg, ExamState::Waiting);
+
+    ClickControl(dlg, IDC_CHECK_ALL_QUESTIONS);
+    ClickControl(dlg, IDOK);
+    QVERIFY(!timer->isActive());
+    dlg.OnTimer(kExamTimerId);  // a stray tick changes nothing in this mode
+    QCOMPARE(Shown(dlg, IDC_EDIT_TIME), QStringLiteral("N.v.t."));
+}
+
+// The real timer, made fast for the test: its ticks reach the window while a box is open.
+void ExamWindowTest::ticksReachWindowDuringBox()
+{
+    CVizoraDlg& dlg = Dlg();
+    ClickControl(dlg, IDOK);
+    auto* timer = dlg.findChild<QTimer*>(QStringLiteral("timer1"));
+    QVERIFY(timer);
+    QString timeWhileOpen;
+    ModalWatcher watcher([&](QWidget*, int) {
+        timer->setInterval(5);
+        QTRY_VERIFY(Shown(dlg, IDC_EDIT_TIME) != QStringLiteral("20:00"));
+        timeWhileOpen = Shown(dlg, IDC_EDIT_TIME);
+        timer->setInterval(1000);
+    });
+    PressKey(dlg, Qt::Key_Return);  // no answer ticked: a box
+    QCOMPARE(watcher.Titles(), QStringList{QStringLiteral("Vizora")});
+    QVERIFY(timeWhileOpen.startsWith(QStringLiteral("19:")));
+}
+
+void ExamWindowTest::ticksDuringFeedbackBox()
+{
+    CVizoraDlg& dlg = Dlg();
+    ClickControl(dlg, IDC_CHECK_RIGHT_WRONG);
+    ClickControl(dlg, IDOK);
+    ClickControl(dlg, IDC_RADIO_A + CorrectIndex());
+    QStringList timesWhileOpen;
+    ModalWatcher watcher([&](QWidget*, int) {
+        for (int i = 0; i < 3; ++i) {
+            dlg.OnTimer(kExamTimerId);
+            timesWhileOpen << Shown(dlg, IDC_EDIT_TIME);
+        }
+    });
+    ClickControl(dlg, IDOK);
+    QCOMPARE(watcher.Titles(), QStringList{kTitleRight});
+    QCOMPARE(timesWhileOpen, (QStringList{"19:59", "19:58", "19:57"}));
+    QCOMPARE(Shown(dlg, IDC_EDIT_TIME), QStringLiteral("19:57"));
+    QCOMPARE(Shown(dlg, IDC_EDIT_SCORE), QStringLiteral("1 / 1"));
+    VerifyState(dlg, ExamState::AwaitingAnswer);
+}
+
+void ExamWindowTest::timeOut()
+{
+    CVizoraDlg& dlg = Dlg();
+    ClickControl(dlg, IDOK);
+    ClickControl(dlg, IDC_RADIO_A + CorrectIndex());
+    ClickControl(dlg, IDOK);
+    ClickControl(dlg, IDC_RADIO_B);  // ticked, never confirmed: not counted
+    for (int i = 0; i < 20 * 60; ++i) dlg.OnTimer(kExamTimerId);
+    QCOMPARE(Shown(dlg, IDC_EDIT_TIME), QStringLiteral("0:00"));
+
+    QString timeWhileOpen;
+    ModalWatcher watcher([&](QWidget*, int) { timeWhileOpen = Shown(dlg, IDC_EDIT_TIME); });
+    dlg.OnTimer(kExamTimerId);
+    QCOMPARE(watcher.Titles(), QStringList{kTitleTimeOut});
+    VerifyBoxShape(watcher.seen[0], &dlg);
+    QCOMPARE(watcher.seen[0].text,
+             QStringLiteral(
+                 "Het ProefExamen zit erop!\r\nU hebt 1 vragen beantwoord, waarvan U er\r\n"
+                 "1 juist van hebt beantwoord.\r\nHelaas, U bent niet geslaagd\r\nomdat U "
+                 "niet voldoende juiste antwoorden\r\ngegeven hebt voordat de tijd verstreek."));
+    QCOMPARE(timeWhileOpen, QStringLiteral("Tijd is om!"));
+    VerifyState(dlg, ExamState::Waiting);
+    QCOMPARE(Shown(dlg, IDC_EDIT_TIME), QStringLiteral("20:00"));
+    QVERIFY(!dlg.findChild<QTimer*>(QStringLiteral("timer1"))->isActive());
+}
+
+void ExamWindowTest::timeOutDuringFeedbackBox()
+{
+    CVizoraDlg& dlg = Dlg();
+    ClickControl(dlg, IDOK);
+    for (int i = 0; i < 20 * 60; ++i) dlg.OnTimer(kExamTimerId);
+    ClickControl(dlg, IDC_RADIO_A + (CorrectIndex() + 1) % 3);
+    // The solution box is open when the clock runs out: the time-out report opens over it.
+    ModalWatcher watcher([&](QWidget*, int index) {
+        if (index == 0) dlg.OnTimer(kExamTimerId);
+    });
+    ClickControl(dlg, IDOK);
+    QCOMPARE(watcher.Titles(), (QStringList{kTitleWrong, kTitleTimeOut}));
+    QVERIFY(watcher.seen[1].text.contains(
+        QStringLiteral("U hebt 1 vragen beantwoord, waarvan U er\r\n0 juist")));
+    VerifyState(dlg, ExamState::Waiting);
+    QCOMPARE(Shown(dlg, IDC_EDIT_TIME), QStringLiteral("20:00"));
+    // The program goes on as usual.
+    ClickControl(dlg, IDOK);
+    VerifyState(dlg, ExamState::AwaitingAnswer);
+    QCOMPARE(Shown(dlg, IDC_EDIT_SCORE), QStringLiteral("0 / 0"));
+}
+
+void ExamWindowTest::resetDuringExam()
+{
+    CVizoraDlg& dlg = Dlg();
+    ClickControl(dlg, IDC_CHECK_RIGHT_WRONG);
+    ClickControl(dlg, IDOK);
+    ClickControl(dlg, IDC_RADIO_C);
+    ModalWatcher watcher;
+    ClickControl(dlg, IDC_BUTTON_RESET);
+    QVERIFY(watcher.seen.empty());
+    VerifyState(dlg, ExamState::Waiting);
+    QVERIFY(!qobject_cast<QAbstractButton*>(Control(dlg, IDC_CHECK_RIGHT_WRONG))->isChecked());
+    QVERIFY(qobject_cast<QAbstractButton*>(Control(dlg, IDC_CHECK_SHOW_SOLUTION))->isChecked());
+}
+
+void ExamWindowTest::closeDuringExam_data()
+{
+    QTest::addColumn<QString>("how");
+    for (const char* how :
+         {"Escape", "Afsluiten", "close box", "Alt+F4 command", "Afsluiten by keyboard"})
+        QTest::addRow("%s", how) << QString::fromLatin1(how);
+}
+
+// The program ends at once in the middle of an exam: the modal run returns with cancel and no
+// box comes up.
+void ExamWindowTest::closeDuringExam()
+{
+    QFETCH(QString, how);
+    m_dlg.reset();
+    RestoreLoadedProgram();
+    CVizoraDlg dlg;
+    ModalWatcher watcher;
+    bool examRan = false;
+    QTimer::singleShot(0, &dlg, [&] {
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        ClickControl(dlg, IDOK);
+        ClickControl(dlg, IDC_RADIO_A);
+        examRan = g_bWaitingForStart == 0;
+        if (how == u"Escape") PressKey(dlg, Qt::Key_Escape);
+        if (how == u"Afsluiten") ClickControl(dlg, IDCANCEL);
+        if (how == u"close box") dlg.close();
+        if (how == u"Alt+F4 command") dlg.OnSysCommand(SC_CLOSE, 0);
+        if (how == u"Afsluiten by keyboard") {
+            Control(dlg, IDCANCEL)->setFocus();
+            PressKey(dlg, Qt::Key_Return);
+        }
+        if (dlg.isVisible()) dlg.done(-1);  // the way out did not work
+    });
+    QCOMPARE(dlg.DoModal(), kDialogCancel);
+    QVERIFY(examRan);
+    QVERIFY(watcher.seen.empty());
+    QVERIFY(!dlg.findChild<QTimer*>(QStringLiteral("timer1"))->isActive());
+}
+
+QTEST_MAIN(ExamWindowTest)
+#include "exam_window_test.moc"
