@@ -15,7 +15,6 @@
 #include "exam_flow.h"
 #include "question_bank.h"
 #include "ui_test_support.h"
-#include "win_app.h"
 
 namespace {
 
@@ -73,7 +72,7 @@ class ExamWindowTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { AfxInitApplication(); }
+    void initTestCase() { InitWindowTests(); }
     void init()
     {
         RestoreLoadedProgram();

@@ -14,6 +14,26 @@
 #include "exam_clock.h"
 #include "exam_flow.h"
 #include "question_bank.h"
+#include "win_app.h"
+
+namespace {
+
+QtMessageHandler g_defaultHandler = nullptr;
+
+void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& msg)
+{
+    if (type == QtWarningMsg && msg.startsWith(QStringLiteral("This plugin does not support")))
+        return;
+    g_defaultHandler(type, context, msg);
+}
+
+}  // namespace
+
+void InitWindowTests()
+{
+    AfxInitApplication();
+    g_defaultHandler = qInstallMessageHandler(QuietHandler);
+}
 
 void RestoreLoadedProgram()
 {

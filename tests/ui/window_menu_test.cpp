@@ -1,0 +1,238 @@
+// The window menu (right-click on the free area, Alt+Space), its commands, and the About box
+// it opens, while waiting and during an exam.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "about_dlg.h"
+#include "control_ids.h"
+#include "exam_flow.h"
+#include "ui_test_support.h"
+
+namespace {
+
+struct MenuItem {
+    QString text;
+    unsigned id;  // 0 for a separator
+};
+
+QList<MenuItem> Items(QMenu* menu)
+{
+    QList<MenuItem> items;
+    for (QAction* a : menu->actions())
+        items.push_back(
+            {a->isSeparator() ? QString() : a->text(), a->isSeparator() ? 0u : a->data().toUInt()});
+    return items;
+}
+
+QMenu* OpenMenu()
+{
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+}  // namespace
+
+class WindowMenuTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { InitWindowTests(); }
+    void init()
+    {
+        RestoreLoadedProgram();
+        m_dlg = OpenExamWindow();
+    }
+    void cleanup()
+    {
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        m_dlg.reset();
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+    }
+
+    void menuOpens_data();
+    void menuOpens();
+    void rightClickOnControlOpensNoMenu();
+    void aboutItem();
+    void aboutBoxCloses_data();
+    void aboutBoxCloses();
+    void sysCommands_data();
+    void sysCommands();
+    void clockRunsWhileAboutIsOpen();
+    void timeOutOverAboutBox();
+
+private:
+    std::unique_ptr<CVizoraDlg> m_dlg;
+};
+
+void WindowMenuTest::menuOpens_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QPoint>("dlu");  // where a right-click goes, in dialog units
+    QTest::addRow("Alt+Space") << QStringLiteral("Alt+Space") << QPoint();
+    QTest::addRow("margin") << QStringLiteral("click") << QPoint(3, 3);
+    QTest::addRow("inside a group box") << QStringLiteral("click") << QPoint(40, 110);
+    QTest::addRow("on a label") << QStringLiteral("click") << QPoint(196, 255);
+    QTest::addRow("during an exam") << QStringLiteral("exam") << QPoint(495, 150);
+}
+
+void WindowMenuTest::menuOpens()
+{
+    QFETCH(QString, how);
+    QFETCH(QPoint, dlu);
+    CVizoraDlg& dlg = *m_dlg;
+    if (how == u"exam") ClickControl(dlg, IDOK);
+    if (how == u"Alt+Space")
+        PressKey(dlg, Qt::Key_Space, Qt::AltModifier);
+    else
+        ClickAt(dlg, QPoint(dlg.Units().MapX(dlu.x()), dlg.Units().MapY(dlu.y())), Qt::RightButton);
+    QMenu* menu = OpenMenu();
+    QVERIFY(menu);
+    QCOMPARE(menu, dlg.GetSystemMenu(false));
+    const QList<MenuItem> items = Items(menu);
+    QVERIFY(items.size() >= 4);
+    QCOMPARE(items[0].text, QStringLiteral("Mi&nimaliseren"));
+    QCOMPARE(items[0].id, SC_MINIMIZE);
+    QCOMPARE(items[2].text, QStringLiteral("&Sluiten\tAlt+F4"));
+    QCOMPARE(items[2].id, SC_CLOSE);
+    // The window adds a separator and its About item at the end.
+    QCOMPARE(items[items.size() - 2].id, 0u);
+    QCOMPARE(items.back().text, QStringLiteral("&About Vizora..."));
+    QCOMPARE(items.back().id, IDM_ABOUTBOX);
+    menu->close();
+}
+
+void WindowMenuTest::rightClickOnControlOpensNoMenu()
+{
+    for (int id : {IDOK, IDC_CHECK_RANDOM15, IDC_BUTTON_RESET}) {
+        ClickControl(*m_dlg, id, Qt::RightButton);
+        QVERIFY2(!OpenMenu(), qPrintable(QString::number(id)));
+    }
+}
+
+void WindowMenuTest::aboutItem()
+{
+    CVizoraDlg& dlg = *m_dlg;
+    ClickControl(dlg, IDOK);  // during an exam as well as while waiting
+    SeenBox about;
+    QStringList texts;
+    ModalWatcher watcher([&](QWidget* box, int) {
+        for (QLabel* label : box->findChildren<QLabel*>()) texts << label->text();
+        QVERIFY(!OpenMenu());
+    });
+    PressKey(dlg, Qt::Key_Space, Qt::AltModifier);
+    QVERIFY(OpenMenu());
+    QTest::keyClick(OpenMenu(), Qt::Key_A);  // the item's access key
+    QCOMPARE(watcher.Titles(), QStringList{QStringLiteral("Over SportVizora")});
+    QCOMPARE(watcher.seen[0].parent, &dlg);
+    QVERIFY(watcher.seen[0].modal);
+    QCOMPARE(texts.size(), 4);
+    QVERIFY(texts.contains(QStringLiteral("SportVizora Oefenprogramma, Versie 1.1")));
+    VerifyState(dlg, ExamState::AwaitingAnswer);
+}
+
+void WindowMenuTest::aboutBoxCloses_data()
+{
+    QTest::addColumn<QString>("how");
+    for (const char* how : {"OK", "Enter", "Escape", "close box"})
+        QTest::addRow("%s", how) << QString::fromLatin1(how);
+}
+
+void WindowMenuTest::aboutBoxCloses()
+{
+    QFETCH(QString, how);
+    CVizoraDlg& dlg = *m_dlg;
+    ClickControl(dlg, IDOK);
+    ClickControl(dlg, IDC_RADIO_C);
+    bool closed = false;
+    ModalWatcher watcher([&](QWidget* box, int) {
+        auto* about = dynamic_cast<CAboutDlg*>(box);
+        QVERIFY(about);
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        if (how == u"OK") ClickControl(*about, IDOK);
+        if (how == u"Enter") QTest::keyClick(about->windowHandle(), Qt::Key_Return);
+        if (how == u"Escape") QTest::keyClick(about->windowHandle(), Qt::Key_Escape);
+        if (how == u"close box") about->close();
+        closed = !about->isVisible();
+    });
+    dlg.OnSysCommand(IDM_ABOUTBOX, 0);
+    QCOMPARE(watcher.seen.size(), std::size_t(1));
+    QVERIFY(closed);
+    VerifyState(dlg, ExamState::AnswerTicked, 2);
+}
+
+void WindowMenuTest::sysCommands_data()
+{
+    QTest::addColumn<unsigned>("id");
+    QTest::addColumn<QString>("effect");
+    QTest::addRow("16") << 16u << QStringLiteral("About");
+    QTest::addRow("17") << 17u << QStringLiteral("About");
+    QTest::addRow("31") << 31u << QStringLiteral("About");
+    QTest::addRow("32") << 32u << QStringLiteral("nothing");
+    QTest::addRow("15") << 15u << QStringLiteral("nothing");
+    QTest::addRow("minimise") << SC_MINIMIZE << QStringLiteral("minimised");
+    QTest::addRow("close") << SC_CLOSE << QStringLiteral("closed");
+    QTest::addRow("close, low bits set") << (SC_CLOSE | 3u) << QStringLiteral("closed");
+}
+
+void WindowMenuTest::sysCommands()
+{
+    QFETCH(unsigned, id);
+    QFETCH(QString, effect);
+    CVizoraDlg& dlg = *m_dlg;
+    ModalWatcher watcher;
+    dlg.OnSysCommand(id, 0);
+    QCOMPARE(watcher.Titles(),
+             effect == u"About" ? QStringList{QStringLiteral("Over SportVizora")} : QStringList{});
+    QCOMPARE(bool(dlg.windowState() & Qt::WindowMinimized), effect == u"minimised");
+    QCOMPARE(dlg.isVisible(), effect != u"closed");
+    if (effect == u"closed") QCOMPARE(dlg.result(), kDialogCancel);
+}
+
+void WindowMenuTest::clockRunsWhileAboutIsOpen()
+{
+    CVizoraDlg& dlg = *m_dlg;
+    ClickControl(dlg, IDOK);
+    QStringList times;
+    ModalWatcher watcher([&](QWidget*, int) {
+        dlg.OnTimer(kExamTimerId);
+        dlg.OnTimer(kExamTimerId);
+        times << Shown(dlg, IDC_EDIT_TIME);
+    });
+    dlg.OnSysCommand(IDM_ABOUTBOX, 0);
+    QCOMPARE(times, QStringList{QStringLiteral("19:58")});
+    QCOMPARE(Shown(dlg, IDC_EDIT_TIME), QStringLiteral("19:58"));
+}
+
+// The clock runs out while the About box is open: the report opens over it, and the About
+// box is still there when the report has gone.
+void WindowMenuTest::timeOutOverAboutBox()
+{
+    CVizoraDlg& dlg = *m_dlg;
+    ClickControl(dlg, IDOK);
+    for (int i = 0; i < 20 * 60; ++i) dlg.OnTimer(kExamTimerId);
+    bool aboutOpenUnderReport = false, aboutOpenAfterReport = false;
+    QWidget* about = nullptr;
+    ModalWatcher watcher([&](QWidget* box, int index) {
+        if (index == 0) {
+            about = box;
+            dlg.OnTimer(kExamTimerId);
+            aboutOpenAfterReport = box->isVisible();
+        } else {
+            aboutOpenUnderReport = about && about->isVisible();
+        }
+    });
+    dlg.OnSysCommand(IDM_ABOUTBOX, 0);
+    QCOMPARE(watcher.Titles(), (QStringList{QStringLiteral("Over SportVizora"),
+                                            QStringLiteral("Uitslag van het Examen:")}));
+    QCOMPARE(watcher.seen[1].parent, &dlg);
+    QVERIFY(aboutOpenUnderReport);
+    QVERIFY(aboutOpenAfterReport);
+    VerifyState(dlg, ExamState::Waiting);
+}
+
+QTEST_MAIN(WindowMenuTest)
+#include "window_menu_test.moc"
