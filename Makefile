@@ -1,5 +1,5 @@
 # Two commands do all the set-up on a fresh Debian machine: `make run` and `make test`.
-.PHONY: all deps build test sanitize fuzz run package clean
+.PHONY: all deps build test sanitize fuzz memcheck run package clean
 
 all: build
 
@@ -26,6 +26,10 @@ fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j 2
 	scripts/run-fuzz build/fuzz $(FUZZ_SECONDS)
+
+# The engine tests under valgrind's memcheck, each in a process of its own; any error fails.
+memcheck: build
+	scripts/memcheck build/dev/tests/engine/engine_tests
 
 # A Debian package from a Release build: build/release/vizora_<version>-1_<architecture>.deb
 package: deps
