@@ -2,6 +2,7 @@
 // a third one ticked, some time gone), for a screenshot of the program at work. Not a test.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QTimer>
 
 #include "control_ids.h"
 #include "exam_flow.h"
@@ -26,5 +27,14 @@ int main(int argc, char* argv[])
     }
     for (int i = 0; i < 23; ++i) dlg.OnTimer(kExamTimerId);
     click(IDC_RADIO_B);
+    // "about" or "box": the About box, or the solution box, over the window.
+    const QString over = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (over == u"about") QTimer::singleShot(0, &dlg, [&] { dlg.OnSysCommand(IDM_ABOUTBOX, 0); });
+    if (over == u"box") {
+        click(IDC_BUTTON_RESET);
+        click(IDOK);
+        click(IDC_RADIO_A + (g_chCorrect - 'A' + 1) % 3);
+        QTimer::singleShot(0, &dlg, [&] { click(IDOK); });
+    }
     return app.exec();
 }
