@@ -633,9 +633,11 @@ void ExamDriver::Confirm(Snapshot& before)
     if (timedOut) {
         ++stats_.timeOutsInFeedbackBox;
         if (Require(feedback && boxes.size() == 2 && boxes[1].depth == 2,
-                    "a time-out during a confirmation reports inside its feedback box, and the "
-                    "confirmation goes no further"))
+                    "a time-out during a confirmation reports inside its feedback box"))
             CheckTimeOutReport(boxes[1], answered, rightCount);
+        Require(g_bWaitingForStart == 1 && g_askedList[0] == 0 && wnd_.m_nQuestionNumber == 0 &&
+                    g_nRandomState == modelRandomState_,
+                "after the time-out the confirmation goes no further: no draw, no question");
         return;
     }
     const unsigned leftAtBoxClose = SecondsLeft(before.minutes, before.seconds) - clockMoved;
