@@ -23,7 +23,7 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Tot de verboden wapens",
      'B'},
     // 4. Wapenwet art. 3, paragraaf 1: automatische vuurwapens zijn verboden
-    {u"Welk vuurwapen is voor een particulier verboden?", u"Een automatisch vuurwapen", u"Een revolver voor de sportschieting", u"Een enkelschotsgeweer met gladde loop", 'A'},
+    {u"Welk vuurwapen is voor een particulier verboden?", u"Een automatisch vuurwapen", u"Een revolver voor de schietsport", u"Een enkelschotsgeweer met gladde loop", 'A'},
     // 5. Decreet 11 mei 2007 (statuut sportschutter): categorie B = pistolen
     {u"Een pistool behoort tot", u"wapencategorie A", u"wapencategorie B", u"wapencategorie C", 'B'},
     // 6. Wapenwet art. 3, paragraaf 1: boksbeugel verboden; Wapenwet: historische en decoratieve wapens vrij verkrijgbaar
@@ -39,10 +39,10 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"verzending per post?",
      u"Ja, als de koper kan aantonen dat hij een vergunning heeft voor een wapen van dat kaliber",
      u"Nee, particulieren mogen elkaar geen munitie op afstand verkopen of toesturen",
-     u"Ja, als het pakket aangetekend en goed verpakt verstuurd wordt",
+     u"Ja, het pakket moet dan wel aangetekend en goed verpakt verstuurd worden",
      'B'},
     // 11. Wapenwet: ook een vrij verkrijgbaar wapen alleen dragen met een wettige reden
-    {u"Wat geldt voor het dragen van een vrij verkrijgbaar wapen op de openbare weg?", u"Het mag alleen met een wettige reden", u"Het mag altijd, want voor zo’n wapen gelden geen regels", u"Het mag nooit, ook niet met een wettige reden", 'A'},
+    {u"Mag je een vrij verkrijgbaar wapen op de openbare weg dragen?", u"Ja, maar alleen als je daarvoor een wettige reden hebt", u"Nee, nooit, ook niet met een wettige reden", u"Ja, altijd, want voor zo’n wapen gelden geen regels", 'A'},
     // 12. Wapenwet art. 11: vergunning model 4 van de gouverneur van de provincie van de woonplaats
     {u"Een particulier wil een vergunningsplichtig vuurwapen voorhanden hebben. Wie verleent hem daarvoor de vergunning\r\n"
      u"model 4?",
@@ -62,7 +62,7 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"In een auto ligt het wapen in de afgesloten kofferbak, tenzij dat materieel onmogelijk is",
      u"In een auto ligt het wapen op de passagierszetel, zodat de bestuurder het tijdens de hele rit goed in het oog\r\n"
      u"kan houden",
-     u"In een auto mag het wapen op de achterbank liggen, als de auto bij elke stop op slot gaat",
+     u"In een auto mag het wapen op de achterbank liggen, als het onder een deken uit het zicht ligt",
      'A'},
     // 15. KB 1 oktober 2019 (vervoer): munitie apart, in een eigen afgesloten koffer, tas of etui
     {u"Welke uitspraak over het vervoer van een vergunningsplichtig vuurwapen is juist?",
@@ -72,7 +72,7 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"wapenkoffer ligt",
      'A'},
     // 16. KB 1 oktober 2019 (vervoer): wapen onbruikbaar gemaakt of in een afgesloten koffer
-    {u"Welke uitspraak over het vervoer van een vergunningsplichtig vuurwapen is juist?", u"Het wapen mag geladen vervoerd worden, zolang de veiligheidspal erop staat tijdens de hele rit", u"Het wapen is onbruikbaar gemaakt, bijvoorbeeld met een veiligheidsslot, of zit in een afgesloten wapenkoffer", u"Het wapen mag zichtbaar op de achterbank liggen, als het ongeladen is en de lader leeg is", 'B'},
+    {u"Welke uitspraak over het vervoer van een vergunningsplichtig vuurwapen is juist?", u"Het wapen mag geladen vervoerd worden, met de veiligheidspal ingeschakeld tijdens de hele rit", u"Het wapen is onbruikbaar gemaakt, bijvoorbeeld met een veiligheidsslot, of zit in een afgesloten wapenkoffer", u"Het wapen mag zichtbaar op de achterbank liggen, als het ongeladen is en de lader leeg is", 'B'},
     // 17. Wapenwet: dragen = bij zich of binnen handbereik, klaar voor gebruik, op openbare weg of plaats
     {u"Wat verstaat de wapenwet onder het dragen van een wapen?", u"Het wapen bezitten met een geldige vergunning, ook als het thuis in een afgesloten kluis ligt", u"Het wapen bij zich of binnen handbereik hebben, klaar voor gebruik, op een openbare weg of plaats", u"Het wapen gebruiken op een erkende schietstand, tijdens een schietbeurt onder toezicht", 'B'},
     // 18. Wapenwet; KB 1 oktober 2019: vervoer tegen de regels (handschoenkastje) geldt als dragen
@@ -90,11 +90,11 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"In het Centraal Wapenregister",
      'C'},
     // 20. Proefbank voor vuurwapens (Luik): testen van vuurwapens en munitie
-    {u"Wat is een taak van de Proefbank voor vuurwapens in Luik?", u"Het uitreiken van de vergunningen model 4", u"Het testen van vuurwapens en munitie", u"Het afnemen van de theorieproef voor sportschutters", 'B'},
+    {u"Wat is een taak van de Proefbank voor vuurwapens in Luik?", u"Het uitreiken van de vergunningen model 4", u"Het afnemen van de theoretische proef voor sportschutters", u"Het testen van vuurwapens en munitie", 'C'},
     // 21. Wapenwet: geneutraliseerde wapens zijn vrij verkrijgbaar
     {u"Een vuurwapen dat door de Proefbank geneutraliseerd werd, is", u"verboden", u"vergunningsplichtig", u"vrij verkrijgbaar", 'C'},
-    // 22. KB 24 april 1997 (bewaring): 11 tot 30 wapens in een wapenkluis, deuren en vensters dicht
-    {u"Wie thuis elf tot dertig vuurwapens bewaart, moet ze opbergen in", u"een wapenkluis, in een ruimte met gesloten deuren en vensters", u"een gewone kast, zolang de kamer zelf op slot kan", u"een stevige kast, met de sleutel op het slot zodat hij niet zoekraakt", 'A'},
+    // 22. KB 24 april 1997 (bewaring): 11 tot 30 wapens in een wapenkluis, deuren en vensters dicht, sleutels nooit op het slot
+    {u"Wie thuis elf tot dertig vuurwapens bewaart, moet ze opbergen in", u"een wapenkluis, in een ruimte met gesloten deuren en vensters", u"een gewone kast, in een kamer die zelf op slot kan", u"een wapenkluis, met de sleutel op het slot zodat hij niet zoekraakt", 'A'},
     // 23. Wapenwet art. 11: de vergunning komt voor het bezit
     {u"Iemand zonder jachtverlof of sportschutterslicentie wil een vergunningsplichtig vuurwapen kopen. Wanneer heeft\r\n"
      u"hij de vergunning nodig?",
@@ -111,24 +111,25 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"federatie",
      u"Een medisch attest, een theorieproef, een praktische proef en het advies van de lokale politie",
      'C'},
-    // 26. Wapenwet (wijziging 2008): model 4 zonder einddatum, vijfjaarlijkse controle door de gouverneur
-    {u"Hoe lang is een vergunning model 4 geldig?",
-     u"Vijf jaar; daarna vervalt ze en moet de houder een volledig nieuwe aanvraag indienen bij de gouverneur van\r\n"
-     u"zijn provincie",
-     u"Zonder einddatum, maar de gouverneur controleert om de vijf jaar of de voorwaarden nog vervuld zijn",
+    // 26. Wapenwet (wijziging 2008): model 4 zonder einddatum, vijfjaarlijkse controle van de voorwaarden en de wettige reden
+    {u"Hoelang is een vergunning model 4 geldig?",
+     u"Vijf jaar; daarna vervalt ze en moet de houder een volledig nieuwe aanvraag indienen, met opnieuw alle\r\n"
+     u"proeven en attesten",
+     u"Zonder einddatum, maar om de vijf jaar wordt nagegaan of de houder nog aan de voorwaarden voldoet en nog\r\n"
+     u"een wettige reden heeft",
      u"Tien jaar; daarna verlengt de lokale politie ze automatisch",
      'B'},
-    // 27. Wapenwet art. 11, paragraaf 3: gesloten lijst van wettige redenen, waaronder sport- en recreatief schieten
-    {u"Welke van deze redenen is een wettige reden voor een vergunning model 4?", u"Een wapen willen kopen als belegging", u"Het sport- en recreatief schieten", u"Zich thuis veiliger willen voelen, zonder een bijzonder risico te lopen", 'B'},
+    // 27. Wapenwet art. 11, paragraaf 3: gesloten lijst van wettige redenen, waaronder historische, folkloristische, culturele of wetenschappelijke activiteiten
+    {u"Welke van deze redenen is een wettige reden voor een vergunning model 4?", u"Een wapen kopen als belegging, omdat de waarde ervan kan stijgen", u"Deelnemen aan historische of folkloristische activiteiten", u"Zich thuis veiliger willen voelen, zonder een bijzonder risico te lopen", 'B'},
     // 28. Wapenwet art. 11, paragraaf 3: persoonlijke verdediging bij een objectief en aanzienlijk risico
-    {u"Wie kan persoonlijke verdediging inroepen als wettige reden?", u"Elke meerderjarige die in een grote stad woont", u"Elke houder van een geldige sportschutterslicentie", u"Iemand die een objectief en aanzienlijk risico loopt", 'C'},
+    {u"Wie kan persoonlijke verdediging inroepen als wettige reden?", u"Iedereen die in een grote stad woont", u"Elke houder van een geldige sportschutterslicentie", u"Iemand die een objectief en aanzienlijk risico loopt", 'C'},
     // 29. Wapenwet art. 11, paragraaf 3: een wapen dient alleen voor de reden waarvoor het werd toegestaan
     {u"Een vergunning model 4 werd verleend met het sport- en recreatief schieten als wettige reden. Waarvoor mag het\r\n"
      u"wapen dan dienen?",
-     u"Alleen voor het sport- en recreatief schieten",
      u"Ook voor de jacht, als de houder een jachtverlof heeft",
+     u"Alleen voor het sport- en recreatief schieten",
      u"Ook voor persoonlijke verdediging in de eigen woning",
-     'A'},
+     'B'},
     // 30. Omzendbrief 28 februari 2018: wapen van een sportschutter zonder model 4 op een model 9
     {u"Hoe heet het document waarop sinds 2018 een wapen geregistreerd wordt dat een sportschutter zonder model 4\r\n"
      u"verwerft?",
@@ -147,18 +148,18 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Een erkenning als verzamelaar door de gouverneur",
      u"Een inschrijving als museum bij de Proefbank",
      'B'},
-    // 34. Decreet 11 mei 2007 (statuut sportschutter): categorie D = schoudervuurwapens met getrokken loop
-    {u"Welke categorie van de sportschutterslicentie geldt voor schoudervuurwapens met getrokken loop?", u"Categorie C", u"Categorie D", u"Categorie E", 'B'},
+    // 34. KB 24 april 1997 (bewaring): 6 tot 10 wapens in een stevige afsluitbare kast
+    {u"Wie thuis zes tot tien vuurwapens bewaart, moet ze minstens opbergen in", u"een kast of lade die uit het zicht staat, ook zonder slot", u"een stevige kast die op slot kan", u"de afgesloten koffers waarin hij ze ook vervoert", 'B'},
     // 35. Wapenwet: sportschutterslicentie bewijst de wettige reden sport- en recreatief schieten
     {u"Welke waarde heeft een geldige sportschutterslicentie onder de federale wapenwet, voor wapens van de categorieën\r\n"
      u"op de licentie?",
-     u"Ze vervangt de Europese vuurwapenpas bij een reis naar het buitenland",
-     u"Ze geeft het recht om een wapen op de openbare weg te dragen",
      u"Ze bewijst de wettige reden sport- en recreatief schieten",
-     'C'},
+     u"Ze geeft het recht om een wapen op de openbare weg te dragen",
+     u"Ze geeft het recht om munitie van elk kaliber te kopen",
+     'A'},
     // 36. Wapenwet art. 12: wapen zonder voorafgaande vergunning blijft vergunningsplichtig
-    {u"Een sportschutter verwerft een wapen zonder voorafgaande vergunning van de gouverneur. Welke regels gelden daarna\r\n"
-     u"voor dat wapen?",
+    {u"Een sportschutter verwerft een wapen zonder voorafgaande vergunning model 4. Welke regels gelden daarna voor\r\n"
+     u"dat wapen?",
      u"Het blijft vergunningsplichtig: de regels voor bewaring, vervoer en overdracht gelden",
      u"Het wordt vrij verkrijgbaar, zodat de regels voor bewaring en vervoer niet meer gelden",
      u"Alleen de regels van de schietstand gelden, niet die voor de bewaring thuis of het vervoer",
@@ -171,7 +172,7 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"De gouverneur van de provincie waar hij woont",
      'C'},
     // 38. Wapenwet: een minderjarige met sportschutterslicentie kan nooit een vuurwapen kopen
-    {u"Mag een minderjarige met een sportschutterslicentie een vuurwapen kopen?", u"Nee, dat kan een minderjarige nooit", u"Ja, met schriftelijke toestemming van zijn ouders", u"Ja, vanaf zestien jaar, voor de categorie van zijn licentie", 'A'},
+    {u"Wat geldt voor een minderjarige met een sportschutterslicentie die een vuurwapen wil kopen?", u"Hij kan nooit een vuurwapen kopen", u"Hij kan er een kopen als zijn club voor hem borg staat", u"Hij kan alleen een wapen van de categorie op zijn licentie kopen", 'A'},
     // 39. Wapenwet art. 12/1: lenen alleen van een type dat de ontlener mag hebben, voor de activiteit die zijn document dekt
     {u"Een sportschutter leent een wapen uit aan een andere sportschutter, die er zonder de uitlener mee naar een\r\n"
      u"wedstrijd gaat. Wat is een voorwaarde?",
@@ -179,26 +180,26 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"De ontlener mag zo’n type wapen voorhanden hebben en gebruikt het alleen voor die wedstrijd",
      u"Het wapen mag alleen uitgeleend worden aan een lid van dezelfde club of van dezelfde federatie",
      'B'},
-    // 40. Wapenwet art. 12/1: zonder beide aanwezig een geschreven, gedateerde, ondertekende overeenkomst en het document van de ontlener
+    // 40. Wapenwet art. 12/1: zonder beide aanwezig een schriftelijke, gedateerde, ondertekende overeenkomst en het document van de ontlener
     {u"Een sportschutter leent zijn wapen uit aan een andere sportschutter en is zelf niet aanwezig wanneer die ermee\r\n"
      u"schiet. Wat moet de ontlener dan bij zich hebben?",
-     u"Alleen zijn identiteitskaart; verder is niets nodig",
-     u"Een geschreven, gedateerde en ondertekende overeenkomst, en zijn eigen licentie of een kopie ervan",
+     u"Alleen een kopie van de vergunning van de uitlener",
+     u"Een schriftelijke, gedateerde en ondertekende overeenkomst, en zijn eigen licentie of een kopie ervan",
      u"Een schriftelijk attest van de standverantwoordelijke van de schietstand waar hij schiet",
      'B'},
     // 41. Wapenwet art. 12/1: type dat de ontlener niet mag hebben alleen occasioneel, op een schietstand, uitlener aanwezig, toestemming uitbater
-    {u"Een wapen van een type dat de ontlener niet voorhanden mag hebben, mag alleen uitgeleend worden", u"occasioneel, op een schietstand, met de uitlener erbij en met voorafgaande toestemming van de uitbater", u"voor hoogstens een maand, met een schriftelijke, gedateerde en ondertekende overeenkomst", u"aan een familielid dat op hetzelfde adres woont als de uitlener", 'A'},
+    {u"Mag je een wapen uitlenen aan een schutter die zo’n type wapen zelf niet voorhanden mag hebben?", u"Ja, maar alleen occasioneel, op een schietstand, met jou erbij en met toestemming vooraf van de uitbater", u"Nee, dat mag in geen enkel geval, ook niet op een schietstand en met jou erbij", u"Ja, maar alleen aan een familielid dat op hetzelfde adres woont als jij", 'A'},
     // 42. Wapenwet: verlies of diefstal melden bij de lokale politie, de gouverneur wordt ingelicht
-    {u"Na een inbraak in uw woning stelt u vast dat uw vergunningsplichtig vuurwapen en de munitie ervan gestolen zijn.\r\n"
-     u"Wat moet u doen?",
-     u"De diefstal melden aan de schietsportfederatie; de politie hoeft niets te weten",
+    {u"Na een inbraak in je woning stel je vast dat je vergunningsplichtig vuurwapen en de munitie ervan gestolen zijn.\r\n"
+     u"Wat moet je doen?",
+     u"De diefstal alleen melden aan de schietsportfederatie, niet aan de politie",
      u"Aangifte doen bij de lokale politie; de gouverneur wordt op de hoogte gebracht",
-     u"Alleen uw verzekeraar verwittigen, die de diefstal aan de Proefbank meldt",
+     u"Alleen je verzekeraar verwittigen, die de diefstal aan de Proefbank meldt",
      'B'},
     // 43. Wapenwet: munitie alleen in het kaliber van een wapen dat men mag hebben, op vertoon van vergunning en identiteitskaart
-    {u"Welke munitie mag een sportschutter kopen?", u"Munitie van elk kaliber, zolang hij een geldige sportschutterslicentie heeft", u"Munitie van elk kaliber, als hij ze thuis apart van zijn wapens in een kluis bewaart", u"Alleen munitie in het kaliber van een wapen dat hij voorhanden mag hebben", 'C'},
+    {u"Welke munitie mag een sportschutter kopen?", u"Munitie van elk kaliber, op vertoon van zijn sportschutterslicentie", u"Alleen munitie die hij op de schietstand zelf koopt en daar ook verschiet", u"Alleen munitie in het kaliber van een wapen dat hij voorhanden mag hebben", 'C'},
     // 44. Wapenwet: ontplofbare, brandstichtende en doorborende munitie altijd verboden
-    {u"Welke munitie is voor particulieren altijd verboden?", u"Munitie met een loden kogel", u"Munitie met randontsteking, zoals de .22 LR voor kleinkaliber", u"Ontplofbare, brandstichtende en doorborende munitie", 'C'},
+    {u"Welke munitie is voor particulieren altijd verboden?", u"Munitie met een loden kogel", u"Randvuurmunitie, zoals de .22 LR voor kleinkaliber", u"Ontplofbare, brandstichtende en doorborende munitie", 'C'},
     // 45. Decreet 11 mei 2007 (statuut sportschutter): categorie E = zwartkruitwapens
     {u"Categorie E van de sportschutterslicentie omvat", u"de historische wapens van een verzameling", u"de zwartkruitwapens", u"de schoudervuurwapens met gladde loop", 'B'},
     // 46. Wapenwet 8 juni 2006: drie klassen van wapens
@@ -213,7 +214,7 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     // 48. Europese vuurwapenpas: uitgereikt door de gouverneur
     {u"Wie reikt de Europese vuurwapenpas uit?", u"De schietsportfederatie", u"De gouverneur", u"De Proefbank voor vuurwapens", 'B'},
     // 49. KB 24 april 1997 (bewaring): wapens en munitie niet tegelijk samen toegankelijk
-    {u"Welke regel geldt altijd voor het bewaren van vuurwapens thuis?", u"De wapens mogen geladen bewaard worden, zolang ze in een afgesloten kluis liggen", u"De munitie ligt bij het wapen, zodat alles samen opgeborgen is", u"Wapens en hun munitie mogen niet tegelijk toegankelijk zijn", 'C'},
+    {u"Welke regel geldt altijd voor het bewaren van vuurwapens thuis?", u"De wapens mogen geladen bewaard worden in een afgesloten kluis", u"De munitie ligt bij het wapen, zodat alles samen opgeborgen is", u"Wapens en hun munitie mogen niet tegelijk toegankelijk zijn", 'C'},
     // 50. KB 24 april 1997 (bewaring): 1 tot 5 wapens met veiligheidsslot, essentieel onderdeel apart of ketting aan vast punt
     {u"Naast de algemene regels voor bewaring: welke bijkomende maatregel volstaat voor wie thuis één tot vijf\r\n"
      u"vuurwapens bewaart?",
@@ -226,7 +227,7 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     // 52. Wapenwet art. 20, KB 13 juli 2000: wie een schietstand uitbaat, heeft een erkenning nodig
     {u"Een schietclub bouwt op eigen grond een schietstand met kogelvanger en wil die voor haar leden openstellen.\r\n"
      u"Wat heeft de club daarvoor nodig?",
-     u"Niets, zolang alleen eigen leden er komen schieten",
+     u"Alleen een verzekering voor de leden die er schieten",
      u"Een melding bij de politie",
      u"Een erkenning van de schietstand",
      'C'},
@@ -237,28 +238,28 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     // 55. regeling schietstanden (wapenwet.be): geen alcohol drinken voor het schieten
     {u"Een schutter wil op de schietstand tijdens de middagpauze een glas bier drinken en daarna verder schieten.\r\n"
      u"Wat geldt er?",
-     u"Eén glas mag, zolang hij geen tekenen van dronkenschap vertoont",
+     u"Eén glas mag, want pas wie dronken is, wordt geweigerd",
      u"Alcohol drinken voor het schieten is op een schietstand verboden",
      u"Dat mag, als de standverantwoordelijke daar vooraf toestemming voor geeft",
      'B'},
-    // 56. regeling schietstanden: schutter zonder jachtverlof of sportschutterslicentie laat een uittreksel uit het strafregister achter
+    // 56. regeling schietstanden: schutter zonder jachtverlof of sportschutterslicentie laat een uittreksel uit het strafregister van ten hoogste 1 jaar oud achter
     {u"Iemand zonder jachtverlof en zonder sportschutterslicentie komt op een schietstand schieten.\r\n"
      u"Welk document laat hij bij de uitbater achter?",
      u"Een medisch attest over zijn geschiktheid om met een wapen om te gaan",
-     u"Een uittreksel uit het strafregister",
-     u"Een kopie van zijn rijbewijs",
+     u"Een uittreksel uit het strafregister van ten hoogste een jaar oud",
+     u"Een aanbevelingsbrief van een lid van de club",
      'B'},
-    // 57. regeling schietstanden: dat uittreksel uit het strafregister is ten hoogste 1 jaar oud
-    {u"Het uittreksel uit het strafregister dat een schutter zonder jachtverlof of\r\n"
-     u"sportschutterslicentie bij de uitbater van de schietstand achterlaat, is ten hoogste",
-     u"één jaar oud",
-     u"drie maanden oud",
-     u"vijf jaar oud",
+    // 57. veiligheidspraktijk: laat een wapen nooit onbeheerd achter
+    {u"Je bent thuis je pistool aan het reinigen wanneer er aangebeld wordt.\r\n"
+     u"Wat doe je met het wapen voordat je de deur opendoet?",
+     u"Je bergt het eerst op zoals voorgeschreven, want een wapen laat je nooit onbeheerd liggen",
+     u"Je laat het op de tafel liggen, want het is ongeladen en de munitie ligt in een andere kamer",
+     u"Je legt het in een lade van de tafel, zodat de bezoeker het niet te zien krijgt",
      'A'},
     // 58. regeling schietstanden: dagkaart voor een meerderjarige zonder vergunning of licentie, onder toezicht
-    {u"Wie mag met een dagkaart een vergunningsplichtig wapen afvuren op een schietstand?", u"Een houder van een voorlopige sportschutterslicentie, zonder toezicht", u"Een meerderjarige zonder vergunning of licentie, onder toezicht", u"Alleen een clublid dat al slaagde voor de theoretische proef", 'B'},
+    {u"Wie mag met een dagkaart een vergunningsplichtig wapen afvuren op een schietstand?", u"Een meerderjarige zonder vergunning of licentie, onder toezicht", u"Een houder van een voorlopige sportschutterslicentie, zonder toezicht", u"Alleen een clublid dat al slaagde voor de theoretische proef", 'A'},
     // 59. regeling schietstanden: een dagkaart ten hoogste één keer per kalenderjaar
-    {u"Wat is juist over de dagkaart op een schietstand?", u"Iemand mag er ten hoogste één keer per maand gebruik van maken", u"Iemand mag er onbeperkt gebruik van maken, telkens op een andere stand", u"Iemand mag er ten hoogste één keer per kalenderjaar gebruik van maken", 'C'},
+    {u"Wat is juist over de dagkaart op een schietstand?", u"Iemand mag er ten hoogste één keer per maand gebruik van maken", u"Iemand mag er onbeperkt gebruik van maken, telkens op een andere schietstand", u"Iemand mag er ten hoogste één keer per kalenderjaar gebruik van maken", 'C'},
     // 60. regeling schietstanden: de dagkaart geldt voor die dag op die schietstand
     {u"Hoelang en waar geldt een dagkaart op een schietstand?", u"Ze geldt een week lang op alle erkende schietstanden", u"Ze geldt alleen voor die dag en alleen op die schietstand", u"Ze geldt een volledig kalenderjaar, maar alleen op die schietstand", 'B'},
     // 61. KB 13 juli 2000 (schietstanden): elke schietstand heeft een huishoudelijk reglement
@@ -284,18 +285,18 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Categorie C",
      u"Categorie E",
      'A'},
-    // 65. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): rechtsgrond van de licentie
-    {u"Op welke regelgeving steunt de Vlaamse sportschutterslicentie?", u"Op de oude wapenwet van 3 januari 1933", u"Op een koninklijk besluit dat de federale wapenwet van 8 juni 2006 uitvoert", u"Op het Vlaamse decreet van 11 mei 2007 over het statuut van de sportschutter", 'C'},
+    // 65. Wapenwet art. 3, paragraaf 1: vuurwapens vermomd als een ander voorwerp zijn verboden
+    {u"Een vuurwapen dat vermomd is als een ander voorwerp, bijvoorbeeld als een balpen, is", u"verboden", u"vergunningsplichtig", u"vrij verkrijgbaar", 'A'},
     // 66. decreet 11 mei 2007 (statuut sportschutter): een gemachtigde schietsportfederatie reikt de licentie uit
     {u"Wie reikt de sportschutterslicentie uit?", u"Een gemachtigde schietsportfederatie", u"De gouverneur van de provincie waar de schutter woont", u"De korpschef van de lokale politie", 'A'},
-    // 67. decreet 11 mei 2007 (statuut sportschutter): categorie A = revolvers
-    {u"Categorie A van de sportschutterslicentie omvat", u"de luchtdrukwapens", u"de schoudervuurwapens met gladde loop", u"de revolvers", 'C'},
-    // 68. decreet 11 mei 2007 (statuut sportschutter): categorie E = zwartkruitwapens
-    {u"Welke wapens vallen onder categorie E van de sportschutterslicentie?", u"De zwartkruitwapens", u"De halfautomatische geweren", u"De enkelschotspistolen", 'A'},
+    // 67. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): de theoretische proef gaat aan de praktische proef vooraf
+    {u"In welke volgorde legt een kandidaat de proeven voor de sportschutterslicentie af?", u"Eerst de praktische proef, daarna de theoretische proef", u"In de volgorde die de kandidaat zelf kiest", u"Eerst de theoretische proef, daarna de praktische proef", 'C'},
+    // 68. veiligheidspraktijk: zwartkruit nooit rechtstreeks uit de kruitfles in de loop gieten, een kruitmaat gebruiken
+    {u"Hoe breng je de kruitlading in de loop van een voorlader?", u"Je vult eerst een kruitmaat en giet de lading daaruit in de loop", u"Je giet het zwartkruit rechtstreeks uit de kruitfles in de loop", u"Je giet het zwartkruit uit de kruitfles in je hand en van daar in de loop", 'A'},
     // 69. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): voorlopige licentie vanaf 16 jaar
-    {u"Vanaf welke leeftijd kan iemand een voorlopige sportschutterslicentie krijgen?", u"Vanaf 14 jaar", u"Vanaf 16 jaar", u"Vanaf 18 jaar", 'B'},
+    {u"Vanaf welke leeftijd kan iemand een voorlopige sportschutterslicentie krijgen?", u"Vanaf 14 jaar", u"Vanaf 15 jaar", u"Vanaf 16 jaar", 'C'},
     // 70. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): een minderjarige kandidaat heeft de toestemming van zijn ouders nodig
-    {u"Een jongen van 17 jaar vraagt een voorlopige sportschutterslicentie aan.\r\n"
+    {u"Een minderjarige vraagt een voorlopige sportschutterslicentie aan.\r\n"
      u"Wat heeft hij, omdat hij minderjarig is, daarvoor bijkomend nodig?",
      u"Een gunstig advies van de lokale politie",
      u"Een toelating van de gouverneur van zijn provincie",
@@ -304,10 +305,10 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     // 71. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): medisch attest en uittreksel uit het strafregister ten hoogste 3 maanden oud
     {u"Welke documenten bij een aanvraag van een voorlopige\r\n"
      u"sportschutterslicentie mogen ten hoogste drie maanden oud zijn?",
-     u"Het medisch attest en het uittreksel uit het strafregister",
      u"Alleen het medisch attest; het uittreksel mag een jaar oud zijn",
+     u"Het medisch attest en het uittreksel uit het strafregister",
      u"Alleen het uittreksel; het medisch attest mag een jaar oud zijn",
-     'A'},
+     'B'},
     // 72. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): lid van een club die aangesloten is bij een gemachtigde federatie
     {u"Van welke vereniging moet een kandidaat voor een voorlopige sportschutterslicentie lid zijn?", u"Van eender welke vereniging die over een eigen erkende schietstand beschikt", u"Van een club die aangesloten is bij een gemachtigde schietsportfederatie", u"Van een jachtvereniging die door de gouverneur van zijn provincie erkend is", 'B'},
     // 73. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): de voorlopige licentie wordt via de club aangevraagd
@@ -326,7 +327,7 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"schieten met een vergunningsplichtig wapen van zijn categorie?",
      u"Onder begeleiding van een meerderjarige met een sportschutterslicentie voor die categorie",
      u"Onder begeleiding van eender welk meerderjarig lid van zijn club, ook als dat geen licentie heeft",
-     u"Zonder begeleiding, zolang hij op een erkende schietstand blijft",
+     u"Zonder begeleiding, want de voorlopige licentie geldt al voor zijn categorie",
      'A'},
     // 77. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): schietbeurten met een andere categorie tellen niet
     {u"Een kandidaat heeft een voorlopige licentie voor revolvers.\r\n"
@@ -336,7 +337,7 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Ja, als zijn begeleider een licentie voor die andere categorie heeft",
      'B'},
     // 78. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): actief lid: minstens 6 maanden aangesloten via een club
-    {u"Hoelang moet een schutter minstens via een club aangesloten zijn om als actief lid te gelden?", u"Zes maanden", u"Drie maanden", u"Twee jaar", 'A'},
+    {u"Hoelang moet een schutter minstens via een club aangesloten zijn om als actief lid te gelden?", u"Drie maanden", u"Zes maanden", u"Twee jaar", 'B'},
     // 79. techniek: enkelschotswapen
     {u"Een enkelschotswapen",
      u"is een wapen waarmee slechts één keer kan gevuurd worden, daarna is het wapen niet meer bruikbaar",
@@ -347,11 +348,11 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     // 80. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): actief lid: minstens 12 schietbeurten op 12 verschillende dagen
     {u"Hoeveel schietbeurten moet een actief lid minstens kunnen aantonen?", u"Twaalf, ongeacht op hoeveel dagen", u"Zes, op zes verschillende dagen", u"Twaalf, op twaalf verschillende dagen", 'C'},
     // 81. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): actief lid: schietbeurten gespreid over minstens 2 trimesters
-    {u"Een kandidaat is al acht maanden lid en schiet twaalf keer op twaalf verschillende dagen,\r\n"
-     u"allemaal binnen hetzelfde trimester. Is hij actief lid?",
+    {u"Een kandidaat is al lang genoeg lid van zijn club, maar deed al zijn schietbeurten\r\n"
+     u"binnen hetzelfde trimester. Is hij actief lid?",
      u"Nee, zijn schietbeurten moeten over minstens twee trimesters gespreid zijn",
-     u"Ja, twaalf beurten op twaalf verschillende dagen volstaan",
-     u"Nee, hij moet elke maand minstens één keer geschoten hebben",
+     u"Ja, het aantal beurten telt, niet het trimester waarin hij ze deed",
+     u"Nee, hij moet minstens één keer per maand geschoten hebben",
      'A'},
     // 82. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): schietbeurten worden bewezen met het sportschuttersboekje
     {u"Waarmee bewijst een schutter zijn schietbeurten?", u"Met een verklaring op erewoord", u"Met zijn sportschuttersboekje", u"Met de aankoopbewijzen van zijn munitie", 'B'},
@@ -368,71 +369,71 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"is bij een gemachtigde schietsportfederatie. Tellen die beurten mee voor zijn licentie?",
      u"Nee, alleen beurten die clubs van een gemachtigde federatie organiseren, tellen mee",
      u"Ja, als de vereniging over een erkende schietstand beschikt",
-     u"Ja, zolang hij de beurten zelf in zijn sportschuttersboekje noteert en ondertekent",
+     u"Ja, want hij noteert en ondertekent de beurten zelf in zijn sportschuttersboekje",
      'A'},
     // 85. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): foutief ingeschreven schietbeurten tellen niet
-    {u"Telt een schietbeurt die foutief in het sportschuttersboekje is ingeschreven?", u"Ja, zolang ze in het register van de schietstand staat", u"Nee, die beurt telt niet mee voor de licentie", u"Ja, als de schutter ze achteraf zelf verbetert", 'B'},
-    // 86. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): voorwaarden volledige licentie: 16 jaar, actief lid, geen veroordeling, proeven
-    {u"Een kandidaat van 16 jaar heeft de toestemming van zijn ouders,\r\n"
-     u"is actief lid en werd nooit veroordeeld. Aan welke voorwaarde moet hij nog voldoen?",
+    {u"Telt een schietbeurt die foutief in het sportschuttersboekje is ingeschreven?", u"Nee, die beurt telt niet mee voor de licentie", u"Ja, want ze staat ook in het register van de schietstand", u"Ja, als de schutter ze achteraf zelf verbetert", 'A'},
+    // 86. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): voorwaarden volledige licentie: leeftijd (minderjarige met toestemming ouders), actief lid, geen veroordeling, proeven
+    {u"Een meerderjarige kandidaat is actief lid van zijn club\r\n"
+     u"en werd nooit veroordeeld. Aan welke voorwaarde moet hij nog voldoen?",
+     u"Deelnemen aan minstens één officiële wedstrijd van zijn federatie",
      u"Slagen voor de theoretische en de praktische proef, tenzij hij vrijgesteld is",
-     u"Wachten tot hij meerderjarig is, want pas dan krijgt hij een volledige licentie",
-     u"Eerst een vergunning van de gouverneur krijgen voor een eigen wapen",
-     'A'},
+     u"Eerst een vergunning model 4 krijgen voor een eigen wapen",
+     'B'},
     // 87. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): documenten bij de aanvraag van de licentie
     {u"Wat voegt een kandidaat onder meer bij zijn aanvraag van de volledige sportschutterslicentie?",
-     u"Zijn identiteitskaart, een foto en, voor elk wapen waarmee hij wil schieten,\r\n"
-     u"een vergunning van de gouverneur van zijn provincie",
+     u"Zijn identiteitskaart, een foto en, voor elk wapen waarmee hij wil schieten, een vergunning model 4",
      u"Zijn identiteitskaart, een foto, zijn sportschuttersboekje en het bewijs dat hij geslaagd is voor de proeven",
-     u"Zijn identiteitskaart, een foto en een gunstig advies van de lokale politie over zijn woonplaats",
+     u"Zijn identiteitskaart, een foto en een gunstig advies van de lokale politie over hem en over de\r\n"
+     u"veiligheid van zijn woning",
      'B'},
     // 88. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): een categorie toevoegen is een nieuwe aanvraag
     {u"Een schutter met een sportschutterslicentie voor revolvers wil voortaan ook in een andere categorie schieten.\r\n"
      u"Wat moet hij doen?",
      u"Niets, zijn licentie geldt al voor alle categorieën",
-     u"Zijn licentie bij de volgende jaarlijkse geldigverklaring laten aanpassen",
+     u"Zijn bestaande licentie door zijn club laten uitbreiden",
      u"Een nieuwe aanvraag indienen voor die categorie",
      'C'},
     // 89. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): vrijstelling van de theoretische proef voor wie een wapenvergunning in dezelfde categorie heeft
-    {u"Een schutter heeft al een wapenvergunning van de gouverneur voor een revolver\r\n"
+    {u"Een schutter heeft al een vergunning model 4 voor een revolver\r\n"
      u"en vraagt een licentie voor revolvers aan. Wat geldt voor de theoretische proef?",
      u"Hij moet ze afleggen zoals elke andere kandidaat",
-     u"Hij is vrijgesteld van de theoretische proef voor die categorie",
      u"Hij mag ze pas afleggen nadat hij voor de praktische proef geslaagd is",
-     'B'},
+     u"Hij is vrijgesteld van de theoretische proef voor die categorie",
+     'C'},
     // 90. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): de theorieproef bij de politie telt niet, die gaat alleen over de federale wet
     {u"Waarom geeft een geslaagde theorieproef bij de politie op zich geen\r\n"
      u"vrijstelling van de theoretische proef voor de sportschutterslicentie?",
-     u"Omdat die proef alleen over luchtdrukwapens gaat",
+     u"Omdat die proef alleen over luchtwapens gaat",
      u"Omdat die proef alleen voor jagers bedoeld is",
      u"Omdat die proef alleen over de federale wapenwet gaat",
      'C'},
     // 91. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): één praktische proef per categorie
     {u"Voor welke categorieën geldt een geslaagde praktische proef?", u"Voor alle categorieën van de licentie", u"Alleen voor de categorie waarin ze werd afgelegd", u"Voor alle vuistvuurwapens of alle schoudervuurwapens, naargelang het wapen", 'B'},
     // 92. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): licentie 5 jaar geldig, mits jaarlijkse geldigverklaring
-    {u"De sportschutterslicentie is geldig voor", u"vijf jaar, zonder enige tussentijdse controle", u"vijf jaar, op voorwaarde dat ze elk jaar geldig verklaard wordt", u"onbeperkte duur, zolang de schutter lid blijft van zijn schietclub", 'B'},
+    {u"De sportschutterslicentie is geldig voor", u"vijf jaar, zonder enige tussentijdse controle", u"vijf jaar, op voorwaarde dat ze elk jaar geldig verklaard wordt", u"onbeperkte duur, met een controle door de federatie om de tien jaar", 'B'},
     // 93. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): jaarlijkse geldigverklaring: nog altijd actief lid
     {u"Een schutter heeft zijn sportschutterslicentie al drie jaar.\r\n"
-     u"Wat moet hij onder meer elk jaar aantonen voor de jaarlijkse geldigverklaring?",
-     u"Dat hij nog altijd actief lid is, met genoeg schietbeurten in zijn sportschuttersboekje",
-     u"Dat hij opnieuw geslaagd is voor de praktische proef in elke categorie van zijn licentie",
-     u"Dat hij dat jaar aan minstens één officiële wedstrijd van zijn federatie deelgenomen heeft",
+     u"Wat moet hij onder meer blijven aantonen om ze geldig te houden?",
+     u"Dat hij nog altijd actief lid is",
+     u"Dat hij de praktische proef opnieuw aflegt",
+     u"Dat hij aan officiële wedstrijden deelneemt",
      'A'},
-    // 94. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): vernieuwing na 5 jaar: alle voorwaarden opnieuw, geen nieuwe praktische proef
-    {u"Na vijf jaar loopt de geldigheid van de sportschutterslicentie van een schutter af en hij wil ze vernieuwen.\r\n"
-     u"Moet hij opnieuw een praktische proef afleggen?",
-     u"Nee, hij moet wel weer aan alle voorwaarden voldoen, maar geen nieuwe praktische proef afleggen",
-     u"Ja, bij elke vernieuwing legt hij in elke categorie van zijn licentie opnieuw de praktische proef af",
-     u"Nee, de licentie wordt dan automatisch verlengd, zonder dat de voorwaarden opnieuw nagegaan worden",
+    // 94. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): vernieuwing: alle voorwaarden opnieuw, geen nieuwe praktische proef
+    {u"Een schutter wil zijn sportschutterslicentie vernieuwen wanneer de geldigheid ervan afloopt.\r\n"
+     u"Kan dat zonder een nieuwe praktische proef?",
+     u"Ja, maar alleen als hij opnieuw aan alle voorwaarden voldoet",
+     u"Nee, bij een vernieuwing legt hij in alle categorieën van zijn licentie opnieuw de praktische proef af",
+     u"Ja, de licentie wordt dan automatisch verlengd, zonder dat de voorwaarden opnieuw nagegaan worden",
      'A'},
     // 95. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): verlies of diefstal van licentie of boekje meteen melden aan de federatie
-    {u"Een schutter verliest zijn sportschuttersboekje. Wat moet hij doen?", u"Niets, tot de volgende geldigverklaring", u"Het verlies meteen melden aan zijn federatie", u"Het verlies binnen het jaar melden aan de gouverneur", 'B'},
+    {u"Een schutter verliest zijn sportschuttersboekje. Wat moet hij doen?", u"Het verlies bij zijn volgende schietbeurt aan zijn club melden", u"Het verlies meteen melden aan zijn federatie", u"Het verlies binnen het jaar melden aan de gouverneur", 'B'},
     // 96. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): een duplicaat wordt als duplicaat aangeduid
     {u"Een duplicaat van een verloren sportschutterslicentie", u"is niet van het origineel te onderscheiden", u"wordt afgeleverd door de lokale politie", u"wordt duidelijk als duplicaat aangeduid", 'C'},
     // 97. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): intrekking is definitief
     {u"Wat houdt de intrekking van een sportschutterslicentie in?", u"De schutter moet zijn licentie voor een bepaalde tijd inleveren", u"De schutter verliest zijn licentie definitief", u"De licentie wordt omgezet in een voorlopige licentie", 'B'},
-    // 98. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): een weigering van een wapenvergunning door de gouverneur is een grond tot intrekking
-    {u"Welk gevolg kan een weigering van een wapenvergunning door de gouverneur hebben voor een sportschutter?", u"Geen, want licentie en vergunning staan los van elkaar", u"De schutter moet dan alleen opnieuw de theoretische proef afleggen", u"Ze is een grond om zijn sportschutterslicentie in te trekken", 'C'},
+    // 98. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): een weigering van een wapenvergunning (model 4) door de gouverneur is een grond tot intrekking
+    {u"Welk gevolg kan de weigering van een vergunning model 4 hebben voor een sportschutter?", u"Geen, want licentie en vergunning staan los van elkaar", u"Ze is een grond om zijn sportschutterslicentie in te trekken", u"De schutter moet dan alleen opnieuw de theoretische proef afleggen", 'B'},
     // 99. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): schorsing = de licentie voor een bepaalde tijd inleveren
     {u"Wat houdt de schorsing van een sportschutterslicentie in?", u"De schutter moet zijn licentie voor een bepaalde tijd inleveren", u"De schutter verliest zijn licentie definitief", u"De licentie wordt omgezet in een voorlopige licentie", 'A'},
     // 100. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): beperking = de licentie geldt nog maar voor bepaalde categorieën
@@ -459,7 +460,7 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     {u"Een clublid zegt dat je met een luchtwapen de veiligheidsregels niet zo strikt hoeft te volgen, omdat het geen\r\n"
      u"vuurwapen is. Wat is juist?",
      u"Dat klopt: met een luchtwapen volstaat het de loopmond naar de kogelvanger te houden",
-     u"Dat klopt, zolang er geen andere schutters op de stand aanwezig zijn",
+     u"Dat klopt, zolang er geen andere schutters op de schietstand aanwezig zijn",
      u"Ook een luchtwapen is een wapen: de basisregels van veilig wapengebruik gelden evengoed",
      'C'},
     // 106. veiligheidspraktijk: nooit vertrouwen op de veiligheidspal
@@ -473,7 +474,7 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     // 107. veiligheidspraktijk: de veiligheidsvlag toont dat de kamer leeg is
     {u"Wat toont een veiligheidsvlag die in de kamer van een wapen steekt?", u"Dat de veiligheidspal is ingeschakeld", u"Dat de kamer leeg is", u"Dat het wapen defect is en niet gebruikt mag worden", 'B'},
     // 108. veiligheidspraktijk: nooit het wapen van een ander aanraken zonder toestemming
-    {u"Mag je het wapen van een andere schutter oppakken om het te bekijken?", u"Ja, zolang het ongeladen en open op de tafel ligt", u"Alleen als de eigenaar je daar uitdrukkelijk toestemming voor geeft", u"Ja, als je zelf een licentie voor die categorie hebt", 'B'},
+    {u"Mag je het wapen van een andere schutter oppakken om het te bekijken?", u"Nee, het wapen van een ander raak je nooit aan, ook niet met zijn toestemming", u"Ja, maar alleen als de eigenaar je daar uitdrukkelijk toestemming voor geeft", u"Ja, als je zelf een licentie voor die categorie hebt", 'B'},
     // 109. veiligheidspraktijk: pistool dat niet gebruikt wordt
     {u"Je legt je wapen aan de vuurlijn neer omdat je het even niet gebruikt, bijvoorbeeld tijdens een pauze. In welke\r\n"
      u"toestand hoort het te liggen?",
@@ -496,7 +497,7 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Een grendelgeweer met uitneembare lader: grendel open en gevulde lader erin",
      'B'},
     // 112. veiligheidspraktijk: op “stop” onmiddellijk stoppen met schieten
-    {u"Iemand op de stand roept “stop”. Wat doe je?", u"Je schiet eerst je lader leeg en stopt dan", u"Je stopt onmiddellijk met schieten", u"Je wacht tot de standverantwoordelijke het bevel herhaalt", 'B'},
+    {u"Iemand op de schietstand roept “stop”. Wat doe je?", u"Je schiet eerst je lader leeg en stopt dan", u"Je stopt onmiddellijk met schieten", u"Je wacht tot de standverantwoordelijke het bevel herhaalt", 'B'},
     // 113. veiligheidspraktijk: laden pas op bevel van de standverantwoordelijke
     {u"Wanneer mag je je lader vullen en je wapen laden?", u"Zodra je in je schietcel staat en je wapen hebt uitgepakt", u"Zodra de schijven zijn opgehangen", u"Pas op het bevel van de standverantwoordelijke", 'C'},
     // 114. veiligheidspraktijk: voor de vuurlijn gaan
@@ -507,19 +508,19 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Alle wapens zijn ongeladen en open, en iedereen staat achter de vuurlijn zonder een wapen aan te raken",
      'C'},
     // 115. veiligheidspraktijk: uitpakken en laden alleen in de schietcel of aan de vuurlijn
-    {u"Je komt met je wapen in een afgesloten koffer op de schietstand aan. Op welke plaats pak je het op bevel uit en\r\n"
-     u"laad je het daarna?",
+    {u"Je komt met je wapen in een afgesloten koffer aan op de schietstand van je club. Op welke plaats pak je het uit\r\n"
+     u"en laad je het daarna?",
      u"In de kantine of de wachtruimte, zodat je klaar bent wanneer je beurt komt",
      u"In je schietcel of aan de vuurlijn, met de loopmond naar de kogelvanger",
      u"Achter de schutters, zodat je niemand stoort die aan het schieten is",
      'B'},
     // 116. veiligheidspraktijk: nooit omdraaien met een geladen wapen
-    {u"Mag je je omdraaien naar de mensen achter je terwijl je een geladen wapen in de hand hebt?", u"Ja, als je vinger buiten de trekkerbeugel blijft", u"Ja, als de veiligheidspal is ingeschakeld", u"Nee, nooit met een geladen wapen", 'C'},
+    {u"Mag je je omdraaien naar de mensen achter je terwijl je een geladen wapen in de hand hebt?", u"Ja, als je vinger buiten de trekkerbeugel blijft", u"Nee, behalve als de standverantwoordelijke je roept", u"Nee, nooit met een geladen wapen", 'C'},
     // 117. veiligheidspraktijk: weigering, de patroon kan nog laattijdig afgaan
     {u"Tijdens een reeks haal je de trekker over, maar je hoort alleen een klik en de patroon gaat niet af: een\r\n"
      u"weigering. Wat doe je eerst?",
      u"Je opent meteen het mechanisme en haalt de patroon eruit om ze te bekijken",
-     u"Je kijkt meteen in de loopmond om te zien of er misschien een kogel in de loop is blijven steken",
+     u"Je haalt meteen opnieuw de trekker over, zodat de patroon alsnog afgaat",
      u"Je houdt de loopmond naar de kogelvanger, want de patroon kan nog laattijdig afgaan",
      'C'},
     // 118. veiligheidspraktijk: kogel vast in de loop na een zwak schot
@@ -533,19 +534,19 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     {u"Wanneer draag je gehoorbescherming op de schietstand?",
      u"Alleen bij grote kalibers: een .22 maakt te weinig lawaai om het gehoor te beschadigen, zelfs niet na\r\n"
      u"honderden schoten op een dag",
+     u"Alleen op een overdekte schietstand: in open lucht verspreidt het geluid zich, zodat het er nooit luid\r\n"
+     u"genoeg wordt om schade te doen",
      u"Altijd, ook bij een klein kaliber zoals .22: ook zo’n schot ligt ver boven het geluidsniveau dat het gehoor\r\n"
      u"blijvend beschadigt",
-     u"Alleen op een overdekte stand: in open lucht verspreidt het geluid zich, zodat het er nooit luid genoeg wordt\r\n"
-     u"om schade te doen",
-     'B'},
+     'C'},
     // 120. veiligheidspraktijk: schietbril, gas en deeltjes tussen trommel en loop
     {u"Waarom draag je ook bij het schieten met een revolver een schietbril?", u"Omdat een revolver de lege hulzen na elk schot naar achteren uitwerpt", u"Omdat de haan bij het afvuren naar je gezicht terugslaat", u"Omdat tussen de trommel en de loop gas en deeltjes ontsnappen", 'C'},
     // 121. veiligheidspraktijk: wie zichtbaar dronken of onder invloed van drugs is, wordt geweigerd
     {u"Een schutter meldt zich op de schietstand aan, maar hij is duidelijk dronken of onder invloed van drugs. Wat\r\n"
      u"hoort er dan te gebeuren?",
-     u"Hij mag enkel met een luchtwapen schieten",
+     u"Hij mag alleen met een luchtwapen schieten",
      u"Hij wordt geweigerd en mag niet schieten",
-     u"Hij mag schieten als een andere schutter naast hem blijft staan",
+     u"Hij mag schieten onder toezicht van een schutter die naast hem blijft staan",
      'B'},
     // 122. veiligheidspraktijk: niet schieten onder invloed van medicatie die het oordeel vermindert
     {u"Je dokter heeft je een geneesmiddel voorgeschreven dat je suf en traag maakt. Mag je met dat geneesmiddel gaan\r\n"
@@ -557,17 +558,17 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     // 123. veiligheidspraktijk: lood komt vooral via de handen in de mond
     {u"Hoe komt lood van het schieten vooral in je lichaam terecht?", u"Via de handen naar de mond, bij eten, drinken of roken", u"Vooral door de huid, wanneer je kogels of hulzen met blote handen aanraakt", u"Vooral via de ogen, door loodstof in de lucht", 'A'},
     // 124. veiligheidspraktijk: alleen een ongeladen wapen reinigen
-    {u"Wat doe je eerst voordat je een wapen begint te reinigen?", u"Je schakelt de veiligheidspal in", u"Je controleert dat het ongeladen is", u"Je smeert de loop eerst in met wapenolie", 'B'},
+    {u"Wat doe je eerst voordat je een wapen begint te reinigen?", u"Je schakelt de veiligheidspal in, zodat het wapen niet kan afgaan", u"Je controleert dat het ongeladen is, zoals bij elke handeling met een wapen", u"Je smeert de loop in met wapenolie, zodat het vuil loskomt", 'B'},
     // 125. veiligheidspraktijk: nooit rookzwak kruit in een voorlader
     {u"Mag je rookzwak kruit laden in een voorlader die voor zwartkruit gemaakt is?", u"Ja, als je een kleinere lading neemt", u"Nee, rookzwak kruit hoort nooit in een voorlader", u"Ja, maar alleen in een zwartkruitrevolver", 'B'},
     // 126. veiligheidspraktijk: vet over de kamers van een zwartkruitrevolver tegen kettingvuur
     {u"Waarom breng je vet aan over de kamers van een geladen zwartkruitrevolver?", u"Om de trommel soepeler rond te laten draaien bij het spannen van de haan", u"Om de loop tegen roest te beschermen", u"Om te voorkomen dat meerdere kamers tegelijk afgaan", 'C'},
-    // 127. techniek: onderdelen van een patroon
-    {u"Uit welke onderdelen bestaat een patroon?", u"Huls, kruitlading, slagpin en kogel", u"Huls, kruitlading, slaghoedje en kogel", u"Lader, kruitlading, slaghoedje en kogel", 'B'},
+    // 127. techniek: onderdelen van een centraalvuurpatroon met kogel
+    {u"Uit welke onderdelen bestaat een centraalvuurpatroon met een kogel?", u"Huls, kruitlading, slaghoedje en korrel", u"Huls, kruitlading, slaghoedje en kogel", u"Lader, kruitlading, slaghoedje en kogel", 'B'},
     // 128. techniek: een losse patroon heeft geen kogel
-    {u"Een losse patroon is een patroon", u"zonder kogel", u"zonder kruitlading", u"zonder huls", 'A'},
+    {u"Een losse patroon is een patroon", u"zonder kruitlading", u"zonder kogel", u"zonder huls", 'B'},
     // 129. techniek: een exercitiepatroon heeft geen slaghoedje en geen kruitlading
-    {u"Een exercitiepatroon", u"heeft geen kogel, maar wel kruit en een slaghoedje", u"heeft geen slaghoedje en geen kruitlading", u"is een gewone patroon die alleen op de oefenstand gebruikt mag worden", 'B'},
+    {u"Een exercitiepatroon", u"heeft een lichtere kruitlading, om op korte afstand te oefenen", u"heeft geen slaghoedje en geen kruitlading", u"is een gewone patroon die alleen op de oefenstand gebruikt mag worden", 'B'},
     // 130. techniek: randvuur
     {u"Wat is juist voor een randvuurpatroon zoals de .22 LR?",
      u"De ontstekingsstof zit in de holle rand van de hulsbodem, en een afgeschoten huls kan daarom niet herladen\r\n"
@@ -600,9 +601,9 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Ze zijn uit de trommel gevallen telkens de volgende kamer voor de loop draaide",
      'B'},
     // 136. techniek: single action
-    {u"Bij het schieten in single action", u"spant de trekker de haan en laat hem in dezelfde beweging los", u"vuurt het wapen zolang je de trekker ingedrukt houdt, zonder te spannen", u"is de haan vooraf gespannen en laat de trekker hem alleen nog los", 'C'},
+    {u"Bij het schieten in single action", u"draai je de trommel na elk schot met de hand een kamer verder", u"vuurt het wapen zolang je de trekker ingedrukt houdt, zonder te spannen", u"is de haan vooraf gespannen en laat de trekker hem alleen nog los", 'C'},
     // 137. techniek: double action
-    {u"Wat gebeurt er wanneer je een revolver in double action afvuurt?", u"Elke trekkerdruk lost twee schoten na elkaar", u"De trekker spant de haan en laat hem daarna los", u"Je spant de haan met de duim en de trekker laat hem alleen los", 'B'},
+    {u"Wat gebeurt er wanneer je een revolver in double action afvuurt?", u"Elke trekkerdruk lost twee schoten na elkaar", u"De trekker spant de haan en laat hem daarna los", u"De haan blijft na het schot gespannen staan, klaar voor het volgende schot", 'B'},
     // 138. techniek: de slagpin slaat op het slaghoedje
     {u"Welk onderdeel slaat op het slaghoedje van de patroon?", u"De uitwerper", u"De slagpin", u"De trekkerbeugel", 'B'},
     // 139. techniek: de uitwerper werpt de lege huls uit
@@ -625,22 +626,22 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      'A'},
     // 143. techniek: repeteerwapen
     {u"Een repeteerwapen is een wapen dat",
-     u"na elk schot met de hand herladen wordt: een grendel, hendel of pomp brengt de volgende patroon uit de lader\r\n"
-     u"in de kamer",
+     u"een grendel, hendel of pomp heeft, waarmee de schutter met de hand de volgende patroon\r\n"
+     u"uit de lader in de kamer brengt",
      u"zichzelf herlaadt met de energie van het schot en per trekkerdruk één schot lost",
      u"blijft vuren zolang de trekker ingedrukt blijft",
      'A'},
     // 144. techniek: halfautomatisch wapen
     {u"Een halfautomatisch wapen is een wapen dat",
-     u"na elk schot met de hand herladen wordt: een grendel, hendel of pomp brengt de volgende patroon uit de lader\r\n"
-     u"in de kamer",
+     u"een grendel, hendel of pomp heeft, waarmee de schutter met de hand de volgende patroon\r\n"
+     u"uit de lader in de kamer brengt",
      u"zichzelf herlaadt met de energie van het schot en per trekkerdruk één schot lost",
      u"blijft vuren zolang de trekker ingedrukt blijft",
      'B'},
     // 145. techniek: automatisch wapen
     {u"Een automatisch wapen is een wapen dat",
-     u"na elk schot met de hand herladen wordt: een grendel, hendel of pomp brengt de volgende patroon uit de lader\r\n"
-     u"in de kamer",
+     u"een grendel, hendel of pomp heeft, waarmee de schutter met de hand de volgende patroon\r\n"
+     u"uit de lader in de kamer brengt",
      u"zichzelf herlaadt met de energie van het schot en per trekkerdruk één schot lost",
      u"blijft vuren zolang de trekker ingedrukt blijft",
      'C'},
@@ -658,10 +659,10 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     // 149. omzendbrief bij de wapenwet, hoofdstuk 19: essentiële onderdelen volgen de regels van het wapen
     {u"Welke regels gelden voor een los essentieel onderdeel van een vergunningsplichtig vuurwapen, zoals de loop, de\r\n"
      u"trommel of de slede?",
-     u"Geen, zolang het los van het wapen verkocht wordt",
-     u"Alleen de regels voor de munitie van dat kaliber",
      u"Dezelfde regels als voor het vuurwapen waarvoor het bestemd is",
-     'C'},
+     u"Alleen de regels voor de munitie van dat kaliber",
+     u"Geen, want een los onderdeel is zelf geen wapen",
+     'A'},
     // 150. omzendbrief bij de wapenwet: munitie volgt de regels van haar wapen
     {u"Munitie voor een vergunningsplichtig vuurwapen", u"volgt de regels van het vuurwapen waarvoor ze bestemd is", u"is vrij verkrijgbaar, alleen het wapen zelf is vergunningsplichtig", u"is alleen vergunningsplichtig boven een bepaald kaliber", 'A'},
 };
