@@ -231,7 +231,7 @@ QString AccessibleNameOf(const QString& caption)
         if (caption[i] == u'&' && i + 1 < caption.size()) ++i;  // "&&" stands for "&"
         name += caption[i] == u'\n' ? QChar(u' ') : caption[i];
     }
-    name = name.simplified();
+    name = name.trimmed();
     while (name.endsWith(u':')) name.chop(1);
     return name;
 }
