@@ -74,13 +74,13 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     // 16. KB 1 oktober 2019 (vervoer): wapen onbruikbaar gemaakt of in een afgesloten koffer
     {u"Welke uitspraak over het vervoer van een vergunningsplichtig vuurwapen is juist?", u"Het wapen mag geladen vervoerd worden, met de veiligheidspal ingeschakeld tijdens de hele rit", u"Het wapen is onbruikbaar gemaakt, bijvoorbeeld met een veiligheidsslot, of zit in een afgesloten wapenkoffer", u"Het wapen mag zichtbaar op de achterbank liggen, als het ongeladen is en de lader leeg is", 'B'},
     // 17. Wapenwet: dragen = bij zich of binnen handbereik, klaar voor gebruik, op openbare weg of plaats
-    {u"Wat verstaat de wapenwet onder het dragen van een wapen?", u"Het wapen bezitten met een geldige vergunning, ook als het thuis in een afgesloten kluis ligt", u"Het wapen bij zich of binnen handbereik hebben, klaar voor gebruik, op een openbare weg of plaats", u"Het wapen gebruiken op een erkende schietstand, tijdens een schietbeurt onder toezicht", 'B'},
+    {u"Wat verstaat de wapenwet onder het dragen van een wapen?", u"Het wapen op een openbare weg of plaats bij zich hebben, maar alleen als het zichtbaar is", u"Het wapen bij zich of binnen handbereik hebben, klaar voor gebruik, op een openbare weg of plaats", u"Het wapen op een openbare weg of plaats gebruiken, door ermee te richten of te schieten", 'B'},
     // 18. Wapenwet; KB 1 oktober 2019: vervoer tegen de regels (handschoenkastje) geldt als dragen
     {u"Een schutter vervoert zijn ongeladen pistool in het handschoenkastje van zijn auto, met de munitie in de\r\n"
      u"kofferbak. Hoe beschouwt de wet dat?",
      u"Als het dragen van een wapen, omdat het vervoer de regels niet volgt",
      u"Als toegelaten vervoer, omdat het pistool ongeladen is en de munitie apart ligt",
-     u"Als toegelaten vervoer, als het handschoenkastje op slot kan",
+     u"Als vervoer tegen de regels, maar niet als dragen, want het pistool is ongeladen",
      'A'},
     // 19. Wapenwet: elk vuurwapen in het Centraal Wapenregister met een uniek nummer
     {u"Elk vuurwapen dat in België gemaakt of ingevoerd wordt, krijgt een uniek nummer. In welk register wordt het\r\n"
@@ -102,8 +102,8 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Voordat hij het wapen of de munitie ervan voorhanden heeft",
      u"Pas wanneer hij het wapen voor het eerst naar een schietstand vervoert",
      'B'},
-    // 24. Wapenwet art. 11: aanvraag van een minderjarige niet ontvankelijk
-    {u"Van wie is een aanvraag voor een vergunning model 4 niet ontvankelijk?", u"Van een minderjarige", u"Van iemand die nog nooit een wapen bezeten heeft", u"Van iemand die in een andere provincie werkt dan waar hij woont", 'A'},
+    // 24. Wapenwet: aanvraag niet ontvankelijk van wie veroordeeld werd voor een van de misdrijven die de wet opsomt
+    {u"Van wie is een aanvraag voor een vergunning model 4 niet ontvankelijk?", u"Van iemand met een veroordeling voor een misdrijf dat de wet opsomt", u"Van iemand die nog nooit eerder een wapen bezeten of gebruikt heeft", u"Van iemand die in een andere provincie werkt dan waar hij woont", 'A'},
     // 25. Wapenwet art. 11: procedure model 4 (medisch attest, proeven, advies lokale politie)
     {u"Wat hoort bij de procedure voor een vergunning model 4?",
      u"Een schriftelijk akkoord van de buren en een verklaring van de burgemeester",
@@ -126,7 +126,7 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     // 29. Wapenwet art. 11, paragraaf 3: een wapen dient alleen voor de reden waarvoor het werd toegestaan
     {u"Een vergunning model 4 werd verleend met het sport- en recreatief schieten als wettige reden. Waarvoor mag het\r\n"
      u"wapen dan dienen?",
-     u"Ook voor de jacht, als de houder een jachtverlof heeft",
+     u"Voor alle doeleinden die de wet als wettige reden erkent",
      u"Alleen voor het sport- en recreatief schieten",
      u"Ook voor persoonlijke verdediging in de eigen woning",
      'B'},
@@ -140,7 +140,7 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     // 31. Wapenwet: passief wapenbezit = vergunning zonder munitie
     {u"Wat is passief wapenbezit?", u"Een vergunningsplichtig wapen voorhanden hebben met vergunning, maar zonder munitie", u"Een wapen voorhanden hebben dat op naam van een familielid staat, met diens toestemming", u"Een wapen bezitten dat men nooit vervoert of draagt, met zoveel munitie als men wil", 'A'},
     // 32. Wapenwet: passief wapenbezit onder meer voor erfgenamen en niet meer actieve jagers en sportschutters
-    {u"Voor wie bestaat onder meer de vergunning voor passief wapenbezit?", u"Voor minderjarige sportschutters die nog geen wapen mogen kopen", u"Voor wapenhandelaars die een kleine voorraad wapens in hun winkel aanhouden", u"Voor erfgenamen, en voor jagers en sportschutters die niet meer actief zijn", 'C'},
+    {u"Voor wie bestaat onder meer de vergunning voor passief wapenbezit?", u"Voor houders van een voorlopige sportschutterslicentie", u"Voor wapenhandelaars die een kleine voorraad wapens in hun winkel aanhouden", u"Voor erfgenamen, en voor jagers en sportschutters die niet meer actief zijn", 'C'},
     // 33. Wapenwet: verzameling van meer dan 5 wapens zonder vergunning per wapen = erkenning als verzamelaar
     {u"Wat heeft iemand nodig die meer dan vijf vergunningsplichtige vuurwapens als verzameling wil houden, zonder een\r\n"
      u"vergunning per wapen?",
@@ -155,7 +155,7 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"op de licentie?",
      u"Ze bewijst de wettige reden sport- en recreatief schieten",
      u"Ze geeft het recht om een wapen op de openbare weg te dragen",
-     u"Ze geeft het recht om munitie van elk kaliber te kopen",
+     u"Ze geldt ook als jachtverlof, zodat de houder met die wapens mag jagen",
      'A'},
     // 36. Wapenwet art. 12: wapen zonder voorafgaande vergunning blijft vergunningsplichtig
     {u"Een sportschutter verwerft een wapen zonder voorafgaande vergunning model 4. Welke regels gelden daarna voor\r\n"
@@ -173,12 +173,12 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      'C'},
     // 38. Wapenwet: een minderjarige met sportschutterslicentie kan nooit een vuurwapen kopen
     {u"Wat geldt voor een minderjarige met een sportschutterslicentie die een vuurwapen wil kopen?", u"Hij kan nooit een vuurwapen kopen", u"Hij kan er een kopen als zijn club voor hem borg staat", u"Hij kan alleen een wapen van de categorie op zijn licentie kopen", 'A'},
-    // 39. Wapenwet art. 12/1: lenen alleen van een type dat de ontlener mag hebben, voor de activiteit die zijn document dekt
-    {u"Een sportschutter leent een wapen uit aan een andere sportschutter, die er zonder de uitlener mee naar een\r\n"
-     u"wedstrijd gaat. Wat is een voorwaarde?",
-     u"De ontlener mag het wapen daarna thuis houden tot de volgende wedstrijd",
-     u"De ontlener mag zo’n type wapen voorhanden hebben en gebruikt het alleen voor die wedstrijd",
-     u"Het wapen mag alleen uitgeleend worden aan een lid van dezelfde club of van dezelfde federatie",
+    // 39. Wapenwet art. 12/1: een uitgeleend wapen dient alleen voor die activiteit en de verplaatsing ernaartoe en terug
+    {u"Een sportschutter leent het wapen van een clubgenoot om ermee aan een wedstrijd deel te nemen.\r\n"
+     u"Waarvoor geldt die uitlening?",
+     u"Ook voor trainingen in zijn eigen club, tot de uitlener het wapen terugvraagt",
+     u"Alleen voor die wedstrijd en voor de rit ernaartoe en terug",
+     u"Voor alle schietactiviteiten die zijn eigen sportschutterslicentie dekt",
      'B'},
     // 40. Wapenwet art. 12/1: zonder beide aanwezig een schriftelijke, gedateerde, ondertekende overeenkomst en het document van de ontlener
     {u"Een sportschutter leent zijn wapen uit aan een andere sportschutter en is zelf niet aanwezig wanneer die ermee\r\n"
@@ -224,12 +224,12 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      'B'},
     // 51. Wapenwet art. 20, KB 13 juli 2000: schieten alleen op een erkende schietstand
     {u"Waar mag een sportschutter met zijn vergunningsplichtige wapens schieten?", u"Op elk privéterrein, als de eigenaar toestemming geeft", u"Alleen op een erkende schietstand", u"Op elke plaats waar hij niemand in gevaar kan brengen", 'B'},
-    // 52. Wapenwet art. 20, KB 13 juli 2000: wie een schietstand uitbaat, heeft een erkenning nodig
-    {u"Een schietclub bouwt op eigen grond een schietstand met kogelvanger en wil die voor haar leden openstellen.\r\n"
-     u"Wat heeft de club daarvoor nodig?",
-     u"Alleen een verzekering voor de leden die er schieten",
-     u"Een melding bij de politie",
-     u"Een erkenning van de schietstand",
+    // 52. veiligheidspraktijk (reglementen van de clubs): één schutter per schietcel
+    {u"Op een drukke clubavond is er nog maar één schietcel vrij, en twee clubgenoten willen allebei meteen schieten.\r\n"
+     u"Wat geldt er?",
+     u"Ze mogen samen in die cel schieten, als ze allebei een licentie voor die categorie hebben",
+     u"Ze mogen samen in die cel schieten, als de standverantwoordelijke naast hen blijft staan",
+     u"In een schietcel schiet maar één schutter: de ander moet wachten",
      'C'},
     // 53. regeling schietstanden (wapenwet.be): register met aankomst, vertrek, type wapen en kaliber
     {u"Wat noteert een schutter in het register van de schietstand?", u"Het merk van zijn munitie en het aantal afgevuurde patronen", u"Zijn aankomst en vertrek, het type wapen en het kaliber", u"Zijn behaalde scores en het nummer van zijn schietcel", 'B'},
@@ -238,7 +238,7 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     // 55. regeling schietstanden (wapenwet.be): geen alcohol drinken voor het schieten
     {u"Een schutter wil op de schietstand tijdens de middagpauze een glas bier drinken en daarna verder schieten.\r\n"
      u"Wat geldt er?",
-     u"Eén glas mag, want pas wie dronken is, wordt geweigerd",
+     u"Eén glas mag, als hij daarna minstens een uur wacht voor hij verder schiet",
      u"Alcohol drinken voor het schieten is op een schietstand verboden",
      u"Dat mag, als de standverantwoordelijke daar vooraf toestemming voor geeft",
      'B'},
@@ -265,11 +265,11 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     // 61. KB 13 juli 2000 (schietstanden): elke schietstand heeft een huishoudelijk reglement
     {u"Waar staan de regels die op een bepaalde schietstand zelf gelden?", u"Op de achterkant van de sportschutterslicentie", u"In het huishoudelijk reglement van die schietstand", u"In het register dat de schutters invullen", 'B'},
     // 62. KB 13 juli 2000 (schietstanden): de uitbater of zijn vertegenwoordiger is aanwezig zolang er geschoten wordt
-    {u"De uitbater van een schietstand is op reis en heeft niemand aangeduid om hem te vervangen.\r\n"
-     u"Mogen de leden die dag toch schieten?",
+    {u"De uitbater van een schietstand kan op een clubavond zelf niet aanwezig zijn.\r\n"
+     u"Mag er die avond toch geschoten worden?",
+     u"Nee, zonder de uitbater zelf mag er op die schietstand nooit geschoten worden",
      u"Ja, als alle aanwezige schutters een geldige sportschutterslicentie hebben",
-     u"Ja, als elke schutter vooraf zijn naam en wapen in het register noteert",
-     u"Nee, de uitbater of zijn vertegenwoordiger moet aanwezig zijn zolang er geschoten wordt",
+     u"Ja, maar alleen als zijn vertegenwoordiger aanwezig is zolang er geschoten wordt",
      'C'},
     // 63. decreet 11 mei 2007 (statuut sportschutter): de schietsport is een bevoegdheid van de gemeenschappen
     {u"Het wapenbezit is geregeld in de federale wapenwet,\r\n"
@@ -303,11 +303,11 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"De toestemming van zijn ouders",
      'C'},
     // 71. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): medisch attest en uittreksel uit het strafregister ten hoogste 3 maanden oud
-    {u"Welke documenten bij een aanvraag van een voorlopige\r\n"
-     u"sportschutterslicentie mogen ten hoogste drie maanden oud zijn?",
-     u"Alleen het medisch attest; het uittreksel mag een jaar oud zijn",
-     u"Het medisch attest en het uittreksel uit het strafregister",
-     u"Alleen het uittreksel; het medisch attest mag een jaar oud zijn",
+    {u"Hoe oud mogen het medisch attest en het uittreksel uit het strafregister bij een aanvraag van een\r\n"
+     u"voorlopige sportschutterslicentie ten hoogste zijn?",
+     u"Zes maanden",
+     u"Drie maanden",
+     u"Eén maand",
      'B'},
     // 72. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): lid van een club die aangesloten is bij een gemachtigde federatie
     {u"Van welke vereniging moet een kandidaat voor een voorlopige sportschutterslicentie lid zijn?", u"Van eender welke vereniging die over een eigen erkende schietstand beschikt", u"Van een club die aangesloten is bij een gemachtigde schietsportfederatie", u"Van een jachtvereniging die door de gouverneur van zijn provincie erkend is", 'B'},
@@ -354,8 +354,8 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Ja, het aantal beurten telt, niet het trimester waarin hij ze deed",
      u"Nee, hij moet minstens één keer per maand geschoten hebben",
      'A'},
-    // 82. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): schietbeurten worden bewezen met het sportschuttersboekje
-    {u"Waarmee bewijst een schutter zijn schietbeurten?", u"Met een verklaring op erewoord", u"Met zijn sportschuttersboekje", u"Met de aankoopbewijzen van zijn munitie", 'B'},
+    // 82. veiligheidspraktijk: lood is het gevaarlijkst voor kinderen en zwangere vrouwen
+    {u"Voor wie is lood van het schieten het gevaarlijkst?", u"Voor volwassen mannen", u"Voor kinderen en zwangere vrouwen", u"Voor schutters die in open lucht schieten", 'B'},
     // 83. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): inschrijving in het boekje: datum, club, stand, categorie, naam en handtekening van de clubverantwoordelijke
     {u"Wat vermeldt een inschrijving van een schietbeurt in het sportschuttersboekje?",
      u"De datum, het serienummer van het wapen en het aantal afgevuurde patronen,\r\n"
@@ -411,9 +411,9 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     // 91. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): één praktische proef per categorie
     {u"Voor welke categorieën geldt een geslaagde praktische proef?", u"Voor alle categorieën van de licentie", u"Alleen voor de categorie waarin ze werd afgelegd", u"Voor alle vuistvuurwapens of alle schoudervuurwapens, naargelang het wapen", 'B'},
     // 92. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): licentie 5 jaar geldig, mits jaarlijkse geldigverklaring
-    {u"De sportschutterslicentie is geldig voor", u"vijf jaar, zonder enige tussentijdse controle", u"vijf jaar, op voorwaarde dat ze elk jaar geldig verklaard wordt", u"onbeperkte duur, met een controle door de federatie om de tien jaar", 'B'},
+    {u"De sportschutterslicentie is geldig voor", u"tien jaar, op voorwaarde dat ze elk jaar geldig verklaard wordt", u"vijf jaar, op voorwaarde dat ze elk jaar geldig verklaard wordt", u"drie jaar, op voorwaarde dat ze na het eerste jaar geldig verklaard wordt", 'B'},
     // 93. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): jaarlijkse geldigverklaring: nog altijd actief lid
-    {u"Een schutter heeft zijn sportschutterslicentie al drie jaar.\r\n"
+    {u"Een schutter heeft zijn sportschutterslicentie al twee jaar.\r\n"
      u"Wat moet hij onder meer blijven aantonen om ze geldig te houden?",
      u"Dat hij nog altijd actief lid is",
      u"Dat hij de praktische proef opnieuw aflegt",
@@ -445,8 +445,8 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Als ongeladen, zodra je ziet dat de lader eruit is",
      u"Als geladen, tot je zelf hebt gecontroleerd dat het ongeladen is",
      'C'},
-    // 102. veiligheidspraktijk: loopmond naar de kogelvanger
-    {u"In welke richting houd je de loopmond van je wapen wanneer je aan de vuurlijn staat?", u"Naar de kogelvanger", u"Schuin omhoog, over de kogelvanger heen", u"Naar de zijwand van je schietcel", 'A'},
+    // 102. veiligheidspraktijk: een veilige richting is een richting waarin een onbedoeld schot niemand verwondt
+    {u"Wat is een veilige richting voor de loopmond van je wapen?", u"Een richting waarin een onbedoeld schot niemand kan verwonden", u"De richting waarin je kijkt, zodat je altijd ziet waar het wapen naartoe wijst", u"Weg van je eigen lichaam, zodat een onbedoeld schot jou zeker niet raakt", 'A'},
     // 103. veiligheidspraktijk: vinger van de trekker tot het wapen op het doel gericht is
     {u"Waar houd je je wijsvinger zolang je wapen niet op het doel gericht is?", u"Op de trekker, zonder er druk op te zetten", u"In de trekkerbeugel, net achter de trekker, zonder hem te raken", u"Gestrekt langs de trekkerbeugel, buiten de beugel", 'C'},
     // 104. veiligheidspraktijk: ken je doel en wat erachter ligt
@@ -465,14 +465,14 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      'C'},
     // 106. veiligheidspraktijk: nooit vertrouwen op de veiligheidspal
     {u"Welke uitspraak over de veiligheidspal van een wapen is juist?",
-     u"Je vertrouwt er nooit op: ook met de pal ingeschakeld behandel je het wapen als geladen",
+     u"Je vertrouwt er nooit op: ook met de pal ingeschakeld kan een wapen afgaan",
      u"Met de pal ingeschakeld mag je een geladen wapen neerleggen, omdat het dan niet kan afgaan, zelfs niet als\r\n"
      u"het valt",
      u"Met de pal ingeschakeld hoef je niet meer te controleren of het wapen geladen is voor je het aan iemand\r\n"
      u"doorgeeft",
      'A'},
     // 107. veiligheidspraktijk: de veiligheidsvlag toont dat de kamer leeg is
-    {u"Wat toont een veiligheidsvlag die in de kamer van een wapen steekt?", u"Dat de veiligheidspal is ingeschakeld", u"Dat de kamer leeg is", u"Dat het wapen defect is en niet gebruikt mag worden", 'B'},
+    {u"Wat toont een veiligheidsvlag in een wapen aan?", u"Dat de veiligheidspal is ingeschakeld", u"Dat de kamer leeg is", u"Dat het wapen defect is en niet gebruikt mag worden", 'B'},
     // 108. veiligheidspraktijk: nooit het wapen van een ander aanraken zonder toestemming
     {u"Mag je het wapen van een andere schutter oppakken om het te bekijken?", u"Nee, het wapen van een ander raak je nooit aan, ook niet met zijn toestemming", u"Ja, maar alleen als de eigenaar je daar uitdrukkelijk toestemming voor geeft", u"Ja, als je zelf een licentie voor die categorie hebt", 'B'},
     // 109. veiligheidspraktijk: pistool dat niet gebruikt wordt
@@ -515,7 +515,7 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Achter de schutters, zodat je niemand stoort die aan het schieten is",
      'B'},
     // 116. veiligheidspraktijk: nooit omdraaien met een geladen wapen
-    {u"Mag je je omdraaien naar de mensen achter je terwijl je een geladen wapen in de hand hebt?", u"Ja, als je vinger buiten de trekkerbeugel blijft", u"Nee, behalve als de standverantwoordelijke je roept", u"Nee, nooit met een geladen wapen", 'C'},
+    {u"Mag je je omdraaien naar de mensen achter je terwijl je een geladen wapen in de hand hebt?", u"Ja, als je het wapen met beide handen stevig vasthoudt", u"Nee, behalve als de standverantwoordelijke je roept", u"Nee, nooit met een geladen wapen", 'C'},
     // 117. veiligheidspraktijk: weigering, de patroon kan nog laattijdig afgaan
     {u"Tijdens een reeks haal je de trekker over, maar je hoort alleen een klik en de patroon gaat niet af: een\r\n"
      u"weigering. Wat doe je eerst?",
@@ -551,20 +551,20 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     // 122. veiligheidspraktijk: niet schieten onder invloed van medicatie die het oordeel vermindert
     {u"Je dokter heeft je een geneesmiddel voorgeschreven dat je suf en traag maakt. Mag je met dat geneesmiddel gaan\r\n"
      u"schieten?",
-     u"Ja, de regels over schieten onder invloed gelden alleen voor alcohol en drugs",
+     u"Ja, als je tijdens je reeks extra traag en voorzichtig schiet",
      u"Nee, niet zolang het geneesmiddel je oordeel of je reacties vermindert",
      u"Ja, als je het geneesmiddel op voorschrift van een arts neemt",
      'B'},
     // 123. veiligheidspraktijk: lood komt vooral via de handen in de mond
     {u"Hoe komt lood van het schieten vooral in je lichaam terecht?", u"Via de handen naar de mond, bij eten, drinken of roken", u"Vooral door de huid, wanneer je kogels of hulzen met blote handen aanraakt", u"Vooral via de ogen, door loodstof in de lucht", 'A'},
     // 124. veiligheidspraktijk: alleen een ongeladen wapen reinigen
-    {u"Wat doe je eerst voordat je een wapen begint te reinigen?", u"Je schakelt de veiligheidspal in, zodat het wapen niet kan afgaan", u"Je controleert dat het ongeladen is, zoals bij elke handeling met een wapen", u"Je smeert de loop in met wapenolie, zodat het vuil loskomt", 'B'},
+    {u"Wat doe je eerst voordat je een wapen begint te reinigen?", u"Je schakelt de veiligheidspal in, zodat het wapen niet kan afgaan", u"Je controleert dat er geen patroon meer in het wapen of in de lader zit", u"Je smeert de loop in met wapenolie, zodat het vuil loskomt", 'B'},
     // 125. veiligheidspraktijk: nooit rookzwak kruit in een voorlader
     {u"Mag je rookzwak kruit laden in een voorlader die voor zwartkruit gemaakt is?", u"Ja, als je een kleinere lading neemt", u"Nee, rookzwak kruit hoort nooit in een voorlader", u"Ja, maar alleen in een zwartkruitrevolver", 'B'},
     // 126. veiligheidspraktijk: vet over de kamers van een zwartkruitrevolver tegen kettingvuur
     {u"Waarom breng je vet aan over de kamers van een geladen zwartkruitrevolver?", u"Om de trommel soepeler rond te laten draaien bij het spannen van de haan", u"Om de loop tegen roest te beschermen", u"Om te voorkomen dat meerdere kamers tegelijk afgaan", 'C'},
-    // 127. techniek: onderdelen van een centraalvuurpatroon met kogel
-    {u"Uit welke onderdelen bestaat een centraalvuurpatroon met een kogel?", u"Huls, kruitlading, slaghoedje en korrel", u"Huls, kruitlading, slaghoedje en kogel", u"Lader, kruitlading, slaghoedje en kogel", 'B'},
+    // 127. techniek: onderdelen van een patroon (huls, kruitlading, slaghoedje, kogel)
+    {u"Uit welke onderdelen bestaat een scherpe centraalvuurpatroon voor een pistool?", u"Huls, kruitlading, slaghoedje en korrel", u"Huls, kruitlading, slaghoedje en kogel", u"Lader, kruitlading, slaghoedje en kogel", 'B'},
     // 128. techniek: een losse patroon heeft geen kogel
     {u"Een losse patroon is een patroon", u"zonder kruitlading", u"zonder kogel", u"zonder huls", 'B'},
     // 129. techniek: een exercitiepatroon heeft geen slaghoedje en geen kruitlading
