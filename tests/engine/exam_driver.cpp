@@ -7,6 +7,7 @@
 #include "control_ids.h"
 #include "exam_clock.h"
 #include "exam_flow.h"
+#include "load_values.h"
 #include "question_bank.h"
 
 namespace {
@@ -335,12 +336,7 @@ void ExamDriver::Take(Snapshot& s) const
 
 ExamDriver::ExamDriver(ExamChoices& choices, std::uint32_t randomState) : choices_(choices)
 {
-    g_bWaitingForStart = 1;
-    g_bShowSolution = 1;
-    g_nMinutes = 20;
-    g_nSeconds = 1;
-    g_chCorrect = g_nRight = g_nAnswered = g_nExamLength = g_bRightWrongMessage = g_chChosen = 0;
-    std::fill(std::begin(g_askedList), std::end(g_askedList), 0);
+    RestoreLoadedProgram();
     g_nRandomState = randomState;
     modelRandomState_ = randomState;
     wnd_.whileBoxOpen = &ExamDriver::BoxOpen;

@@ -5,6 +5,7 @@
 #include "exam_clock.h"
 #include "exam_flow.h"
 #include "fake_window.h"
+#include "load_values.h"
 #include "question_bank.h"
 
 namespace {
@@ -35,22 +36,10 @@ void SetClock(int minutes, int seconds)
     g_nSeconds = static_cast<std::uint8_t>(seconds);
 }
 
-// Puts the engine's state back to its load values, as in a freshly started program; only the
-// generator goes on, as it does in a real run. Cases of one test that each open a window use it.
-void RestoreLoadValues()
-{
-    g_bWaitingForStart = 1;
-    g_bShowSolution = 1;
-    g_nMinutes = 20;
-    g_nSeconds = 1;
-    g_chCorrect = g_nRight = g_nAnswered = g_nExamLength = g_bRightWrongMessage = g_chChosen = 0;
-    std::fill(std::begin(g_askedList), std::end(g_askedList), 0);
-}
-
 // A new window, opened on a freshly loaded program.
 void Open(FakeWindow& w)
 {
-    RestoreLoadValues();
+    RestoreLoadedProgram();
     InitExamState(w);
 }
 

@@ -35,21 +35,6 @@ void InitWindowTests()
     g_defaultHandler = qInstallMessageHandler(QuietHandler);
 }
 
-void RestoreLoadedProgram()
-{
-    g_bWaitingForStart = 1;
-    g_bShowSolution = 1;
-    g_nMinutes = 20;
-    g_nSeconds = 1;
-    g_chCorrect = 0;
-    g_nRight = 0;
-    g_nAnswered = 0;
-    g_nExamLength = 0;
-    g_bRightWrongMessage = 0;
-    g_chChosen = 0;
-    for (auto& element : g_askedList) element = 0;
-}
-
 std::unique_ptr<CVizoraDlg> OpenExamWindow()
 {
     auto dlg = std::make_unique<CVizoraDlg>();

@@ -8,15 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "load_values.h"
 #include "vizora_dlg.h"
 
 // Names the application as the program does, and silences the offscreen platform's notes on
 // what it cannot do (raise a window, grab the keyboard, ...).
 void InitWindowTests();
 
-// Puts the engine's program-wide state back to its load values, so that each test function
-// starts as a freshly started program does (the generator excepted, which never goes back).
-void RestoreLoadedProgram();
 
 // The exam window, built, opened and active, as the user first sees it.
 std::unique_ptr<CVizoraDlg> OpenExamWindow();
