@@ -15,7 +15,6 @@
 // what it cannot do (raise a window, grab the keyboard, ...).
 void InitWindowTests();
 
-
 // The exam window, built, opened and active, as the user first sees it.
 std::unique_ptr<CVizoraDlg> OpenExamWindow();
 
