@@ -12,6 +12,7 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include "button_accessibility.h"
 #include "data_exchange.h"
 #include "win_app.h"
 
@@ -42,6 +43,7 @@ void CDialogEx::Create()
 {
     if (m_bCreated) return;
     m_bCreated = true;
+    InstallButtonAccessibility();
     const DialogTemplate* tpl = FindDialogTemplate(m_nIDTemplate);
     m_built = BuildDialog(*this, *tpl);
     for (const DialogControl& c : m_built.controls) {

@@ -107,6 +107,7 @@ private Q_SLOTS:
     void resetDuringExam();
     void closeDuringExam_data();
     void closeDuringExam();
+    void screenReaderActions();
 
 private:
     CVizoraDlg& Dlg() { return *m_dlg; }
@@ -643,6 +644,37 @@ void ExamWindowTest::closeDuringExam()
     QVERIFY(examRan);
     QVERIFY(watcher.seen.empty());
     QVERIFY(!dlg.findChild<QTimer*>(QStringLiteral("timer1"))->isActive());
+}
+
+// What a screen reader does with a control (its "Toggle" or "Press") reaches the window as the
+// control's click: the engine hears of it, and the marks stay its own.
+void ExamWindowTest::screenReaderActions()
+{
+    CVizoraDlg& dlg = Dlg();
+    auto act = [&](int id, const QString& action) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(Control(dlg, id));
+        QVERIFY(iface && iface->actionInterface());
+        QVERIFY2(iface->actionInterface()->actionNames().contains(action), qPrintable(action));
+        iface->actionInterface()->doAction(action);
+    };
+    auto checked = [&](int id) {
+        return qobject_cast<QAbstractButton*>(Control(dlg, id))->isChecked();
+    };
+    const QString toggle = QAccessibleActionInterface::toggleAction();
+    act(IDC_CHECK_ALL_QUESTIONS, toggle);
+    QTRY_COMPARE(Shown(dlg, IDC_EDIT_TIME), QStringLiteral("N.v.t."));
+    QVERIFY(!checked(IDC_CHECK_RANDOM15));
+    act(IDC_CHECK_ALL_QUESTIONS, toggle);  // the mode already chosen stays chosen
+    QTest::qWait(300);
+    QVERIFY(checked(IDC_CHECK_ALL_QUESTIONS));
+    act(IDC_CHECK_RIGHT_WRONG, toggle);
+    QTRY_VERIFY(!checked(IDC_CHECK_SHOW_SOLUTION));
+    QVERIFY(checked(IDC_CHECK_RIGHT_WRONG));
+    act(IDOK, QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(Shown(dlg, IDC_EDIT_QUESTION_NUMBER), QStringLiteral("1"));
+    act(IDC_RADIO_B, toggle);
+    QTRY_VERIFY(Control(dlg, IDOK)->isEnabled());
+    VerifyState(dlg, ExamState::AnswerTicked, 1);
 }
 
 QTEST_MAIN(ExamWindowTest)

@@ -1,0 +1,65 @@
+#include "button_accessibility.h"
+
+#include <QAbstractButton>
+#include <QAccessibleWidget>
+#include <QCheckBox>
+#include <QRadioButton>
+
+namespace {
+
+class CheckableButtonAccessible : public QAccessibleWidget {
+public:
+    CheckableButtonAccessible(QAbstractButton* button, QAccessible::Role role)
+        : QAccessibleWidget(button, role)
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State st = QAccessibleWidget::state();
+        st.checkable = true;
+        st.checked = Button()->isChecked();
+        st.pressed = Button()->isDown();
+        return st;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (widget()->isEnabled()) names << toggleAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& actionName) override
+    {
+        if (actionName != toggleAction()) return QAccessibleWidget::doAction(actionName);
+        // Like Qt's "Press", the click comes after the reply: a box it opens blocks no caller.
+        // A hidden control takes no click.
+        if (widget()->isEnabled() && widget()->isVisible()) Button()->animateClick();
+    }
+
+private:
+    QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
+QAccessibleInterface* CheckableButtonFactory(const QString& className, QObject* object)
+{
+    if (className == u"QCheckBox")
+        return new CheckableButtonAccessible(static_cast<QCheckBox*>(object),
+                                             QAccessible::CheckBox);
+    if (className == u"QRadioButton")
+        return new CheckableButtonAccessible(static_cast<QRadioButton*>(object),
+                                             QAccessible::RadioButton);
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallButtonAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(CheckableButtonFactory);
+        return true;
+    }();
+    (void)installed;
+}
