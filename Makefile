@@ -1,5 +1,5 @@
 # Two commands do all the set-up on a fresh Debian machine: `make run` and `make test`.
-.PHONY: all deps build test sanitize fuzz memcheck run package clean
+.PHONY: all deps build test sanitize fuzz memcheck bench run package clean
 
 all: build
 
@@ -30,6 +30,14 @@ fuzz: deps
 # The engine tests under valgrind's memcheck, each in a process of its own; any error fails.
 memcheck: build
 	scripts/memcheck build/dev/tests/engine/engine_tests
+
+# The benchmarks (not part of the tests): start-up and memory against a bare QDialog, the cost
+# of an exam tick and of the worst draws under callgrind, the real timer over 60 ticks. Prints
+# the table and writes it to build/bench/bench.json; about two minutes.
+bench: deps
+	cmake --preset bench
+	cmake --build --preset bench -j 2
+	bench/run-bench build/bench
 
 # A Debian package from a Release build: build/release/vizora_<version>-1_<architecture>.deb
 package: deps
