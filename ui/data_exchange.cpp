@@ -9,8 +9,14 @@ void DDX_Text(CDataExchange* pDX, int controlId, std::u16string& value)
 
 void DDX_Text(CDataExchange* pDX, int controlId, std::uint8_t& value)
 {
-    if (!pDX->m_bSaveAndValidate)
-        pDX->m_pDlgWnd->PushText(controlId, QString::number(value).toStdU16String());
+    if (pDX->m_bSaveAndValidate) return;
+    // Three digits at most: a string that needs no allocation on every push.
+    char16_t digits[3];
+    int n = 0;
+    if (value >= 100) digits[n++] = static_cast<char16_t>(u'0' + value / 100);
+    if (value >= 10) digits[n++] = static_cast<char16_t>(u'0' + value / 10 % 10);
+    digits[n++] = static_cast<char16_t>(u'0' + value % 10);
+    pDX->m_pDlgWnd->PushText(controlId, std::u16string(digits, n));
 }
 
 void DDX_Radio(CDataExchange* pDX, int firstId, std::int32_t& value)

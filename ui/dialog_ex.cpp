@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
+#include <cstring>
 
 #include "button_accessibility.h"
 #include "data_exchange.h"
@@ -218,8 +219,13 @@ void CDialogEx::UpdateData(bool bSaveAndValidate)
 void CDialogEx::PushText(int id, const std::u16string& text)
 {
     // Compared with what the control was given last, never with what it gives back: an edit
-    // turns CR LF into its own paragraph breaks.
-    if (m_shownText[id] == text) return;
+    // turns CR LF into its own paragraph breaks. By memcmp: every tick compares the question and
+    // its answers unchanged, and char16_t's character-by-character compare cost more than the rest
+    // of the push.
+    const std::u16string& shown = m_shownText[id];
+    if (shown.size() == text.size() &&
+        std::memcmp(shown.data(), text.data(), text.size() * sizeof(char16_t)) == 0)
+        return;
     SetDlgItemText(id, text);
 }
 
@@ -238,6 +244,9 @@ void CDialogEx::CheckRadioIndex(int firstId, std::int32_t index)
     QButtonGroup* group = first->group();
     const QList<QAbstractButton*> radios =
         group ? group->buttons() : QList<QAbstractButton*>{first};
+    bool shown = true;
+    for (qsizetype i = 0; i < radios.size(); ++i) shown &= radios[i]->isChecked() == (i == index);
+    if (shown) return;  // as on every tick: nothing to write
     // An exclusive group keeps one radio checked; it is switched off while all are unchecked.
     if (group) group->setExclusive(false);
     for (qsizetype i = 0; i < radios.size(); ++i) radios[i]->setChecked(i == index);
@@ -246,7 +255,10 @@ void CDialogEx::CheckRadioIndex(int firstId, std::int32_t index)
 
 void CDialogEx::SetCheck(int id, bool checked)
 {
-    if (auto* button = qobject_cast<QAbstractButton*>(GetDlgItem(id))) button->setChecked(checked);
+    // Only a mark that differs is written; a click may have changed it, so the control's own
+    // state is what counts here.
+    auto* button = qobject_cast<QAbstractButton*>(GetDlgItem(id));
+    if (button && button->isChecked() != checked) button->setChecked(checked);
 }
 
 void CDialogEx::CheckDlgButton(int id, bool checked)
