@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
@@ -28,17 +29,33 @@ constexpr const char* kNoDisplayLine =
     "vizora: geen grafisch scherm gevonden; start Vizora vanuit een grafische sessie (X11 of "
     "Wayland).\n";
 
-// A platform that fails to open is fatal to Qt; the program ends with its one line instead of a
-// core dump.
-QtMessageHandler g_previousHandler = nullptr;
+constexpr const char* kDisplayLostLine =
+    "vizora: de verbinding met het grafische scherm is verbroken; Vizora stopt.\n";
 
-void StartUpMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& msg)
+QtMessageHandler g_previousHandler = nullptr;
+std::atomic<bool> g_bPlatformOpen = false;  // read by whichever thread logs
+
+// Qt's platform plugins say so in one warning when the window system goes away, then end the
+// program with exit() or _exit() while every window still lives.
+bool SaysDisplayLost(const QString& msg)
 {
-    if (type == QtFatalMsg) {
+    return msg.startsWith(u"The X11 connection broke") || msg.startsWith(u"The Wayland connection");
+}
+
+// A platform that fails to open is fatal to Qt, and a display that goes away ends it: either way
+// the program ends with its one line and status 1 instead of a core dump or a crash on the way
+// out.
+void MessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& msg)
+{
+    if (type == QtFatalMsg && !g_bPlatformOpen) {
         std::fputs(kNoDisplayLine, stderr);
         std::_Exit(1);
     }
     if (g_previousHandler) g_previousHandler(type, context, msg);
+    if (g_bPlatformOpen && type != QtFatalMsg && SaysDisplayLost(msg)) {
+        std::fputs(kDisplayLostLine, stderr);
+        std::_Exit(1);
+    }
 }
 
 }  // namespace
@@ -100,9 +117,9 @@ int AfxWinMain(int argc, char* argv[])
         std::fputs(kNoDisplayLine, stderr);
         return 1;
     }
-    g_previousHandler = qInstallMessageHandler(StartUpMessageHandler);
+    g_previousHandler = qInstallMessageHandler(MessageHandler);
     QApplication app(argc, argv);
-    qInstallMessageHandler(g_previousHandler);
+    g_bPlatformOpen = true;
     AfxInitApplication();
 
     CWinApp* pApp = AfxGetApp();

@@ -1,0 +1,520 @@
+#!/usr/bin/python3
+"""Plays a whole session with a running Vizora from outside, as a user with a screen reader would.
+
+Reads the window through AT-SPI after every step and stops with a clear message at the first
+thing that differs. Controls are pressed through their accessible actions; the window menu and
+a few keys go through XTEST (xdotool), as a keyboard and a mouse would send them.
+  session_driver.py session   the whole session; it ends by closing the window during an exam
+  session_driver.py start     waits for the window and starts an exam, then leaves it running
+"""
+import re
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+import pyatspi  # noqa: E402
+
+WAIT = 10.0  # seconds that any one expected change may take to show
+CAPTION = "OefenExamen SportVizora (Versie 1.1)"
+INSTRUCTIONS = 'Klik op "Start Proefexamen" om een examen te starten.'
+R15, ALL, RIGHT_WRONG, SOLUTION = (
+    "15 Willekeurige Vragen in 20 minuten",
+    "Alle 150 vragen zonder tijdsbestek",
+    "Goed/Fout-Melding na elk Antwoord",
+    "Oplossing geven na elk Foutief  Antwoord",
+)
+OPTIONS = (R15, ALL, RIGHT_WRONG, SOLUTION)
+LETTERS = "ABC"
+
+
+class Failure(Exception):
+    pass
+
+
+def say(line):
+    print(f"session: {line}", flush=True)
+
+
+def pump():
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
+
+
+def wait_for(what, probe, timeout=WAIT):
+    """Polls probe until it gives a list without mismatches, or a value other than None or False:
+    returns that value, or True for the empty list."""
+    end = time.monotonic() + timeout
+    while True:
+        pump()
+        try:
+            result = probe()
+        except (GLib.Error, LookupError, IndexError, AttributeError) as e:
+            result = [f"not readable ({e})"]
+        if isinstance(result, list):
+            if not result:
+                return True
+        elif result is not None and result is not False:
+            return result
+        if time.monotonic() > end:
+            why = "; ".join(result) if isinstance(result, list) and result else "not seen"
+            raise Failure(f"{what}: {why} (after {timeout:g} s)")
+        time.sleep(0.03)
+
+
+def plain(text):
+    return text.replace("\r\n", "\n").replace("\u2029", "\n")
+
+
+def key(window, *keys):
+    """Keys for the window of that title, given the focus first as a window manager would."""
+    subprocess.run(["xdotool", "search", "--limit", "1", "--onlyvisible", "--name",
+                    f"^{re.escape(window)}$", "windowfocus", "--sync"], check=True, timeout=10)
+    subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True, timeout=10)
+
+
+class Window:
+    """The exam window and its controls, found once: they live as long as the window."""
+
+    def __init__(self, app):
+        mains = [w for w in app if w is not None and w.name == CAPTION]
+        if not mains or not mains[0].getState().contains(pyatspi.STATE_SHOWING):
+            raise LookupError("the exam window is not shown")
+        self.main = mains[0]
+        self.controls = {(c.getRoleName(), c.name): c for c in self.main}
+        starts = [c for c in self.main if c.getRoleName() == "push button"
+                  and c.getState().contains(pyatspi.STATE_IS_DEFAULT)]
+        if len(starts) != 1:
+            raise LookupError("no default button")
+        self.start = starts[0]
+
+
+class View:
+    """What the program shows at one moment, read anew: its windows and the exam window's
+    controls."""
+
+    def __init__(self, app, window):
+        app.clearCache()  # never from what an earlier look kept
+        shown = [w for w in app if w is not None and w.getState().contains(pyatspi.STATE_SHOWING)]
+        if CAPTION not in [w.name for w in shown]:
+            raise LookupError("the exam window is not shown")
+        self.boxes = [w for w in shown if w.name != CAPTION]
+        self.window, self.main, self.start = window, window.main, window.start
+        self.states, self.texts = {}, {}
+
+    def control(self, role, name):  # also the Session's
+        try:
+            return self.window.controls[(role, name)]
+        except KeyError:
+            raise LookupError(f"no {role} {name!r}") from None
+
+    def has(self, obj, state):
+        if obj.path not in self.states:
+            self.states[obj.path] = obj.getState()
+        return self.states[obj.path].contains(state)
+
+    def enabled(self, obj):
+        return self.has(obj, pyatspi.STATE_ENABLED)
+
+    def text(self, name):
+        if name not in self.texts:
+            self.texts[name] = plain(self.control("text", name).queryText().getText(0, -1))
+        return self.texts[name]
+
+    def number(self):
+        return int(self.text("Vraag Nummer"))
+
+
+class Session:
+    def __init__(self):
+        self.app = self.window = None
+        self.focused = []
+        pyatspi.Registry.registerEventListener(self.on_focus, "object:state-changed:focused")
+
+    def on_focus(self, event):
+        if event.detail1 == 1:
+            self.focused.append(event.source)
+
+    # Reading the screen ------------------------------------------------------------------
+
+    def find_app(self):
+        """The running program that shows its exam window, or None."""
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == "Vizora":
+                try:
+                    self.window = Window(app)
+                    return app
+                except (GLib.Error, LookupError):
+                    pass
+        return None
+
+    def view(self):
+        return View(self.app, self.window)
+
+    def boxes(self):
+        return self.view().boxes
+
+    def control(self, role, name):
+        return View.control(self, role, name)
+
+    def text(self, name):
+        return self.view().text(name)
+
+    # What the window should show ---------------------------------------------------------
+
+    def waiting(self, mode15=True, right_wrong=False, solution=True):
+        def probe():
+            v, bad = self.view(), []
+            if v.start.name != "Start Proefexamen" or not v.enabled(v.start):
+                bad.append(f"control 1 is {v.start.name!r}, enabled {v.enabled(v.start)}")
+            for L in LETTERS:
+                if v.has(v.control("radio button", f"Antwoord {L}"), pyatspi.STATE_SHOWING):
+                    bad.append(f"radio {L} is shown")
+                if v.text(f"Antwoord {L}"):
+                    bad.append(f"answer {L} is not empty")
+            marks = (mode15, not mode15, right_wrong, solution)
+            for name, mark in zip(OPTIONS, marks):
+                box = v.control("check box", name)
+                if v.has(box, pyatspi.STATE_CHECKED) != mark or not v.enabled(box):
+                    bad.append(f"{name!r} checked {not mark}, enabled {v.enabled(box)}")
+            if not v.text("Vraagstelling").startswith(INSTRUCTIONS):
+                bad.append("the question box does not show the instructions")
+            shown = (v.text("Vraag Nummer"), v.text("Score"), v.text("Tijd"))
+            wanted = ("0", "0 / 0", "20:00" if mode15 else "N.v.t.")
+            if shown != wanted:
+                bad.append(f"number, score and time read {shown}, not {wanted}")
+            if v.boxes:
+                bad.append(f"a box is open: {[b.name for b in v.boxes]}")
+            return bad
+
+        wait_for("the waiting state", probe)
+
+    def exam(self, score, ticked=None, number=None, box_open=False):
+        """The exam window: score as 'right / answered', the ticked answer, the question."""
+
+        def probe():
+            v, bad = self.view(), []
+            if v.start.name != "Antwoord Bevestigen!":
+                bad.append(f"control 1 is {v.start.name!r}")
+            if v.enabled(v.start) != (ticked is not None):
+                bad.append(f"control 1 enabled {v.enabled(v.start)} with {ticked} ticked")
+            radios = [v.control("radio button", f"Antwoord {L}") for L in LETTERS]
+            if not all(v.has(r, pyatspi.STATE_SHOWING) for r in radios):
+                bad.append("the radios are hidden")
+            ticks = "".join(L for L, r in zip(LETTERS, radios) if v.has(r, pyatspi.STATE_CHECKED))
+            if ticks != (ticked or ""):
+                bad.append(f"ticked is {ticks or None}, not {ticked}")
+            for name in OPTIONS:
+                if v.enabled(v.control("check box", name)):
+                    bad.append(f"{name!r} is enabled")
+            if v.text("Score") != score:
+                bad.append(f"score {v.text('Score')!r}, not {score!r}")
+            n = v.text("Vraag Nummer")
+            if not n.isdigit() or not 1 <= int(n) <= 150 or (number and int(n) != number):
+                bad.append(f"question number {n!r}, not {number or '1 to 150'}")
+            if not all(v.text(name) for name in ("Vraagstelling", "Antwoord A", "Antwoord B",
+                                                 "Antwoord C")):
+                bad.append("the question or an answer is empty")
+            if bool(v.boxes) != box_open:
+                bad.append(f"boxes open: {[b.name for b in v.boxes]}")
+            return bad or v
+
+        return wait_for(f"the exam at score {score}", probe)
+
+    def box(self, title):
+        """Waits for the one box open over the window; returns it and its text."""
+
+        def probe():
+            boxes = self.boxes()
+            if len(boxes) == 1 and boxes[0].name == title:
+                return boxes[0]
+            return [f"boxes open: {[b.name for b in boxes]}"]
+
+        box = wait_for(f"the box {title!r}", probe)
+        return box, self.box_text(box)
+
+    def box_text(self, box):
+        labels = [c for c in self.descendants(box) if c.getRoleName() == "label" and c.name]
+        return plain("\n".join(c.name for c in labels))
+
+    def descendants(self, obj):
+        for c in obj:
+            yield c
+            yield from self.descendants(c)
+
+    def close_box(self, box):
+        ok = [c for c in self.descendants(box) if c.getRoleName() == "push button"]
+        if [c.name for c in ok] != ["OK"]:
+            raise Failure(f"the box {box.name!r} has the buttons {[c.name for c in ok]}")
+        self.act(ok[0], "Press")
+        gone = lambda: box.path not in [b.path for b in self.boxes()]  # noqa: E731
+        wait_for(f"the box {box.name!r} to close", gone)
+
+    def time_left(self):
+        m = re.fullmatch(r"(\d\d):(\d\d)", self.text("Tijd"))
+        if not m:
+            raise Failure(f"the time reads {self.text('Tijd')!r}")
+        return int(m[1]) * 60 + int(m[2])
+
+    # Acting ------------------------------------------------------------------------------
+
+    def act(self, obj, action):
+        ai = obj.queryAction()
+        names = [ai.getName(i) for i in range(ai.nActions)]
+        if action not in names:
+            raise Failure(f"{obj.name!r} offers {names}, not {action!r}")
+        ai.doAction(names.index(action))
+
+    def option(self, name, mode15, right_wrong, solution):
+        self.act(self.control("check box", name), "Toggle")
+        self.waiting(mode15, right_wrong, solution)
+
+    def tick(self, letter, score):
+        self.act(self.control("radio button", f"Antwoord {letter}"), "Toggle")
+        return self.exam(score, ticked=letter)
+
+    def confirm(self, letter, right, answered, feedback, correct=None):
+        """Ticks and confirms an answer; returns the right letter, as a box or the score says.
+        feedback: 'right/wrong', 'solution' or None; correct: the right letter, if known."""
+        score = f"{right} / {answered}"
+        v = self.tick(letter, score)
+        number, answers = v.number(), {L: v.text(f"Antwoord {L}") for L in LETTERS}
+        self.act(self.window.start, "Press")
+
+        def outcome():  # a feedback box, or the score moving on without one
+            v = self.view()
+            for box in v.boxes:
+                if box.name not in ("ExamenUitslag:", "Uitslag van het Examen:"):
+                    return box
+            return v.text("Score") != score or ["neither a box nor a new score"]
+
+        seen = wait_for(f"the confirmation of question {number}", outcome)
+        if seen is True:  # no box
+            if feedback == "right/wrong":
+                raise Failure(f"question {number}: no box after the answer")
+            got_right = self.text("Score").startswith(f"{right + 1} /")
+            if feedback == "solution" and not got_right:
+                raise Failure(f"question {number}: a wrong answer without its solution box")
+            found = letter if got_right else correct
+        else:
+            title, text = seen.name, self.box_text(seen)
+            self.exam(score, ticked=letter, number=number, box_open=True)  # behind the box
+            if title == "Goed Antwoord:" and feedback == "right/wrong":
+                if text != "Dat was een correct Antwoord!!!":
+                    raise Failure(f"question {number}: the box says {text!r}")
+                found = letter
+            elif title == "Fout Antwoord:" and feedback:
+                m = re.fullmatch(r"Aiaiai!!! Da's helaas fout! Het juiste antwoord was ([ABC]):"
+                                 r"\n\n(.*)", text, re.S)
+                if not m or m[1] == letter or m[2] != answers[m[1]]:
+                    raise Failure(f"question {number}, answered {letter}: the box says {text!r}")
+                found = m[1]
+            else:
+                raise Failure(f"question {number}: a box {title!r} with feedback {feedback}")
+            self.close_box(seen)
+        if correct and found != correct:
+            raise Failure(f"question {number}: the right answer was {correct}, not {found}")
+        return found
+
+    def report(self, title, answered, right, mode15):
+        box, text = self.box(title)
+        last = self.exam(f"{right} / {answered}", box_open=True).number()  # behind the report
+        remaining = ""
+        if mode15:
+            m, s = divmod(self.time_left(), 60)
+            remaining = f"Er zijn nog {m} minuten en {s} seconden\nresterende tijd over.\n"
+        verdict = ("Proficiat! U bent Geslaagd!" if right * 100 // answered >= 60
+                   else "Helaas, U bent niet geslaagd voor het proefexamen.")
+        wanted = (f"Het ProefExamen zit erop!\nU hebt {answered} vragen beantwoord, waarvan U er\n"
+                  f"{right} juist van hebt beantwoord.\n{remaining}{verdict}")
+        if text != wanted:
+            raise Failure(f"the report says {text!r}, not {wanted!r}")
+        self.close_box(box)
+        return last, verdict
+
+    def window_menu(self, how):
+        """Opens the window menu with a right-click on free space or Alt+Space; returns its
+        items as the menu gives them, with the first one focused."""
+        self.focused.clear()
+        if how == "right-click":
+            ext = self.window.main.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            subprocess.run(["xdotool", "mousemove", str(ext.x + 4), str(ext.y + 4), "click", "3"],
+                           check=True, timeout=10)
+        else:
+            key(CAPTION, "alt+space")
+        time.sleep(0.3)  # the menu opens with no item focused: Down focuses the first
+        subprocess.run(["xdotool", "key", "Down"], check=True, timeout=10)
+        item = wait_for(f"the window menu by {how}",
+                        lambda: next((s for s in self.focused if s.getRoleName() == "menu item"),
+                                     None))
+        return [(c.getRoleName(), c.name) for c in item.parent]
+
+    def about(self, how):
+        items = self.window_menu(how)
+        wanted = [("menu item", "Minimaliseren"), ("separator", ""),
+                  ("menu item", "Sluiten\tAlt+F4"), ("separator", ""),
+                  ("menu item", "About Vizora...")]
+        if items != wanted:
+            raise Failure(f"the window menu holds {items}")
+        subprocess.run(["xdotool", "key", "a"], check=True, timeout=10)  # "&About Vizora..."
+        box, text = self.box("Over SportVizora")
+        lines = text.split("\n")
+        if lines[0] != "SportVizora Oefenprogramma, Versie 1.1" or len(lines) != 4:
+            raise Failure(f"the About box says {text!r}")
+        return box
+
+    # The session -------------------------------------------------------------------------
+
+    def connect(self):
+        self.app = wait_for("the exam window on the accessibility bus", self.find_app, 30)
+
+    def first_view(self):
+        self.waiting()
+        say("first view: 15 questions, solution on, 20:00, 0 / 0")
+
+    def options(self):
+        self.option(RIGHT_WRONG, True, True, False)
+        self.option(RIGHT_WRONG, True, False, False)
+        self.option(SOLUTION, True, False, True)
+        self.option(ALL, False, False, True)
+        self.option(ALL, False, False, True)
+        self.option(R15, True, False, True)
+        self.option(R15, True, False, True)
+        say("options: each of the four checkboxes, both options off, both modes twice")
+
+    def about_while_waiting(self):
+        box = self.about("right-click")
+        self.close_box(box)
+        self.waiting()
+        say("About box from a right-click on free space, closed with OK")
+
+    def random_exam_with_messages(self, known):
+        self.option(RIGHT_WRONG, True, True, False)  # the click leaves the focus on it
+        self.act(self.window.start, "SetFocus")  # Enter goes to the button that has the focus
+        self.act(self.window.start, "Press")
+        v = self.exam("0 / 0")
+        number = v.number()
+        if v.text("Tijd") not in ("20:00", "19:59"):
+            raise Failure(f"the clock starts at {v.text('Tijd')!r}")
+        wait_for("the first tick", lambda: self.time_left() < 1200 or [self.text("Tijd")], 3)
+        key(CAPTION, "Return")  # Enter with no answer ticked
+        box, text = self.box("Vizora")
+        if text != "Gelieve eerst een antwoord te selecteren":
+            raise Failure(f"Enter without an answer: the box says {text!r}")
+        self.exam("0 / 0", number=number, box_open=True)
+        self.close_box(box)
+        drawn, right = [], 0
+        for n in range(15):
+            number = self.exam(f"{right} / {n}").number()
+            if number in drawn:
+                raise Failure(f"question {number} drawn twice: {drawn}")
+            drawn.append(number)
+            letter = LETTERS[n % 3]
+            known[number] = self.confirm(letter, right, n, "right/wrong", known.get(number))
+            right += known[number] == letter
+        _, verdict = self.report("ExamenUitslag:", 15, right, mode15=True)
+        self.waiting(right_wrong=True, solution=False)
+        say(f"15-question exam with right/wrong messages: {right} / 15, {verdict!r}")
+
+    def reset_during_exam(self, known):
+        self.act(self.window.start, "Press")
+        number = self.exam("0 / 0").number()
+        known[number] = self.confirm("A", 0, 0, "right/wrong", known.get(number))
+        self.exam(f"{int(known[number] == 'A')} / 1")
+        self.act(self.control("push button", "Reset Programma"), "Press")
+        self.waiting()
+        time.sleep(1.5)
+        self.waiting()  # the clock no longer runs
+        say("reset during an exam: waiting, options as at the start, the clock stopped")
+
+    def all_questions_exam(self, known):
+        self.option(ALL, False, False, True)
+        self.act(self.window.start, "Press")
+        right = 0
+        for n in range(150):
+            v = self.exam(f"{right} / {n}", number=n + 1)
+            if v.text("Tijd") != "N.v.t.":
+                raise Failure(f"the time reads {v.text('Tijd')!r} in the all-150 mode")
+            letter = LETTERS[(n + 1) % 3]
+            known[n + 1] = self.confirm(letter, right, n, "solution", known.get(n + 1))
+            right += known[n + 1] == letter
+        last, verdict = self.report("ExamenUitslag:", 150, right, mode15=False)
+        if last != 150:
+            raise Failure(f"question {last} behind the report, not 150")
+        self.waiting()
+        say(f"all-150 exam with solutions: questions 1 to 150 in order, {right} / 150, "
+            f"{verdict!r}, then back to 15 questions")
+
+    def random_exam_quietly(self, known):
+        self.option(SOLUTION, True, False, False)
+        self.act(self.window.start, "Press")
+        right = 0
+        for n in range(15):
+            number = self.exam(f"{right} / {n}").number()
+            if n == 3:
+                self.about_during_exam(f"{right} / {n}", number)
+            wrong = LETTERS[(LETTERS.index(known[number]) + 1) % 3]
+            letter = known[number] if n < 9 else wrong
+            self.confirm(letter, right, n, None, known[number])
+            right += letter == known[number]
+        _, verdict = self.report("ExamenUitslag:", 15, right, mode15=True)
+        if verdict != "Proficiat! U bent Geslaagd!":
+            raise Failure(f"9 right answers of 15: {verdict!r}")
+        self.waiting(right_wrong=False, solution=False)
+        say(f"15-question exam without boxes: {right} / 15, {verdict!r}")
+
+    def about_during_exam(self, score, number):
+        box = self.about("Alt+Space")
+        before = self.time_left()
+        time.sleep(2.2)
+        pump()
+        if before - self.time_left() < 2:
+            raise Failure(f"the clock stood still under the About box ({before} s left)")
+        key("Over SportVizora", "Escape")
+        wait_for("the About box to close on Escape", lambda: not self.boxes() or ["open"])
+        self.exam(score, number=number)
+        say("About box from Alt+Space during an exam; the clock ran on; Escape closed it")
+
+    def close_during_exam(self):
+        self.act(self.window.start, "Press")
+        self.exam("0 / 0")
+        self.act(self.control("push button", "Afsluiten"), "Press")
+        wait_for("the window to close", lambda: self.find_app() is None or ["still open"])
+        say("Afsluiten during an exam: the window closed without a report")
+
+    def run(self, what):
+        self.connect()
+        if what == "start":
+            self.waiting()
+            self.act(self.window.start, "Press")
+            self.exam("0 / 0")
+            wait_for("the first tick", lambda: self.time_left() < 1200 or [self.text("Tijd")], 3)
+            return
+        known = {}
+        self.first_view()
+        self.options()
+        self.about_while_waiting()
+        self.random_exam_with_messages(known)
+        self.reset_during_exam(known)
+        self.all_questions_exam(known)
+        self.random_exam_quietly(known)
+        self.close_during_exam()
+
+
+def main():
+    what = sys.argv[1] if len(sys.argv) > 1 else "session"
+    Atspi.set_timeout(5000, 30000)
+    try:
+        Session().run(what)
+    except Failure as e:
+        print(f"session-check: FAILED: {e}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
