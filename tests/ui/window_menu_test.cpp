@@ -61,6 +61,7 @@ private Q_SLOTS:
     void aboutBoxCloses();
     void sysCommands_data();
     void sysCommands();
+    void unknownCommandsDuringExam();
     void clockRunsWhileAboutIsOpen();
     void timeOutOverAboutBox();
 
@@ -190,6 +191,30 @@ void WindowMenuTest::sysCommands()
     QCOMPARE(bool(dlg.windowState() & Qt::WindowMinimized), effect == u"minimised");
     QCOMPARE(dlg.isVisible(), effect != u"closed");
     if (effect == u"closed") QCOMPARE(dlg.result(), kDialogCancel);
+}
+
+// A command that is neither the About item nor one that the default handling knows is dropped,
+// in the middle of an exam too: no box, no state changed, the window stays as it is.
+void WindowMenuTest::unknownCommandsDuringExam()
+{
+    CVizoraDlg& dlg = *m_dlg;
+    ClickControl(dlg, IDOK);
+    dlg.OnTimer(kExamTimerId);
+    ClickControl(dlg, IDC_RADIO_B);
+    const QStringList shown = {Shown(dlg, IDC_EDIT_TIME), Shown(dlg, IDC_EDIT_SCORE),
+                               Shown(dlg, IDC_EDIT_QUESTION_NUMBER), Shown(dlg, IDC_EDIT_QUESTION)};
+    ModalWatcher watcher;
+    for (unsigned id : {0u, 1u, 15u, 32u, 0x1000u, 0xABC0u, 0xF010u, 0xEFF0u, 0xFFFFFFFFu})
+        dlg.OnSysCommand(id, 0);
+    QTest::qWait(50);
+    QCOMPARE(watcher.Titles(), QStringList{});
+    VerifyState(dlg, ExamState::AnswerTicked, 1);
+    QCOMPARE((QStringList{Shown(dlg, IDC_EDIT_TIME), Shown(dlg, IDC_EDIT_SCORE),
+                          Shown(dlg, IDC_EDIT_QUESTION_NUMBER), Shown(dlg, IDC_EDIT_QUESTION)}),
+             shown);
+    QVERIFY(dlg.isVisible());
+    QCOMPARE(dlg.windowState(), Qt::WindowNoState);
+    QVERIFY(!OpenMenu());
 }
 
 void WindowMenuTest::clockRunsWhileAboutIsOpen()
