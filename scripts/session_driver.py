@@ -132,12 +132,12 @@ class View:
 class Session:
     def __init__(self):
         self.app = self.window = None
-        self.focused = []
-        pyatspi.Registry.registerEventListener(self.on_focus, "object:state-changed:focused")
+        self.popups = []  # a popup menu is no child of the application: it only says it shows
+        pyatspi.Registry.registerEventListener(self.on_showing, "object:state-changed:showing")
 
-    def on_focus(self, event):
-        if event.detail1 == 1:
-            self.focused.append(event.source)
+    def on_showing(self, event):
+        if event.detail1 == 1 and event.source and event.source.getRoleName() == "popup menu":
+            self.popups.append(event.source)
 
     # Reading the screen ------------------------------------------------------------------
 
@@ -338,20 +338,17 @@ class Session:
 
     def window_menu(self, how):
         """Opens the window menu with a right-click on free space or Alt+Space; returns its
-        items as the menu gives them, with the first one focused."""
-        self.focused.clear()
+        items as the menu gives them."""
+        self.popups.clear()
         if how == "right-click":
             ext = self.window.main.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
             subprocess.run(["xdotool", "mousemove", str(ext.x + 4), str(ext.y + 4), "click", "3"],
                            check=True, timeout=10)
         else:
             key(CAPTION, "alt+space")
-        time.sleep(0.3)  # the menu opens with no item focused: Down focuses the first
-        subprocess.run(["xdotool", "key", "Down"], check=True, timeout=10)
-        item = wait_for(f"the window menu by {how}",
-                        lambda: next((s for s in self.focused if s.getRoleName() == "menu item"),
-                                     None))
-        return [(c.getRoleName(), c.name) for c in item.parent]
+        menu = wait_for(f"the window menu by {how}",
+                        lambda: self.popups[-1] if self.popups else None)
+        return [(c.getRoleName(), c.name) for c in menu]
 
     def about(self, how):
         items = self.window_menu(how)
@@ -470,8 +467,7 @@ class Session:
     def about_during_exam(self, score, number):
         box = self.about("Alt+Space")
         before = self.time_left()
-        time.sleep(2.2)
-        pump()
+        time.sleep(3.2)
         if before - self.time_left() < 2:
             raise Failure(f"the clock stood still under the About box ({before} s left)")
         key("Over SportVizora", "Escape")
