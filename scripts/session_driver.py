@@ -92,6 +92,12 @@ class Window:
             raise LookupError("no default button")
         self.start = starts[0]
 
+    def control(self, role, name):
+        try:
+            return self.controls[(role, name)]
+        except KeyError:
+            raise LookupError(f"no {role} {name!r}") from None
+
 
 class View:
     """What the program shows at one moment, read anew: its windows and the exam window's
@@ -106,11 +112,8 @@ class View:
         self.window, self.main, self.start = window, window.main, window.start
         self.states, self.texts = {}, {}
 
-    def control(self, role, name):  # also the Session's
-        try:
-            return self.window.controls[(role, name)]
-        except KeyError:
-            raise LookupError(f"no {role} {name!r}") from None
+    def control(self, role, name):
+        return self.window.control(role, name)
 
     def has(self, obj, state):
         if obj.path not in self.states:
@@ -159,7 +162,7 @@ class Session:
         return self.view().boxes
 
     def control(self, role, name):
-        return View.control(self, role, name)
+        return self.window.control(role, name)
 
     def text(self, name):
         return self.view().text(name)
@@ -270,7 +273,10 @@ class Session:
         ai.doAction(names.index(action))
 
     def option(self, name, mode15, right_wrong, solution):
-        self.act(self.control("check box", name), "Toggle")
+        box = self.control("check box", name)
+        self.act(box, "Toggle")
+        # The click comes when the box is let up again; only then do the marks tell.
+        wait_for(f"{name!r} to be let up", lambda: not self.view().has(box, pyatspi.STATE_PRESSED))
         self.waiting(mode15, right_wrong, solution)
 
     def tick(self, letter, score):
