@@ -10,11 +10,17 @@
 //                        drawn with 14 last: the scan of all 256 values finds nothing acceptable
 //                        and the draw takes the lowest number not yet drawn
 //   draw_bench first     for comparison: the first draw of the first exam after start-up
+//   draw_bench search    not a case, and not run by make bench (a minute or two): checks that
+//                        no other clock gives a longer run than 16:ss, over every minute m whose
+//                        reachable set is small (m a multiple of 4) and every second, by the
+//                        longest stretch of the generator's cycle whose candidates hold at most
+//                        14 distinct numbers in 1..150 (those could all be drawn already)
 //
 // Prints one JSON object on stdout: the case, the clock, the generator state, the numbers drawn
 // before, the attempts (generator steps) and the number drawn.
 #include <valgrind/callgrind.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -145,11 +151,68 @@ Case FirstCase()
     return c;
 }
 
+int Search()
+{
+    int overall = 0;
+    for (unsigned m = 0; m <= 20; m += 4) {
+        // The candidate depends on r mod (256 / gcd(m, 256)), so on that many low bits of r.
+        unsigned period = 1;
+        while (period < 256 && (m * period) % 256 != 0) period *= 2;
+        unsigned bits = 0;
+        while ((1u << bits) < period) ++bits;
+        const std::uint32_t cycle = 1u << (16 + bits), mask = cycle - 1;
+        std::vector<std::uint8_t> residue(cycle);
+        std::uint32_t x = 0;
+        for (std::uint32_t i = 0; i < cycle; ++i) {
+            x = Step(x) & mask;
+            residue[i] = static_cast<std::uint8_t>((x >> 16) & (period - 1));
+        }
+        int best = 0, bestSecond = -1;
+        for (unsigned s = 0; s < 60 && !(m == 20 && s > 0); ++s) {
+            std::vector<int> value(period);
+            std::vector<bool> seen(256);
+            int inRange = 0;
+            for (unsigned j = 0; j < period; ++j) {
+                value[j] = static_cast<int>((m * (j + 1) + s) % 256);
+                if (value[j] >= 1 && value[j] <= kQuestionCount && !seen[value[j]]) {
+                    seen[value[j]] = true;
+                    ++inRange;
+                }
+            }
+            if (inRange == 0) continue;  // nothing acceptable at all: the case "none"
+            const int k = std::min(14, inRange - 1);
+            std::vector<int> count(256);
+            int distinct = 0;
+            std::uint64_t lo = 0;
+            for (std::uint64_t hi = 0; hi < 2ull * cycle; ++hi) {
+                const int v = value[residue[hi % cycle]];
+                if (v >= 1 && v <= kQuestionCount && count[v]++ == 0) ++distinct;
+                while (distinct > k) {
+                    const int w = value[residue[lo++ % cycle]];
+                    if (w >= 1 && w <= kQuestionCount && --count[w] == 0) --distinct;
+                }
+                const auto length = static_cast<int>(hi - lo + 1);
+                if (length > best && hi - lo + 1 < cycle) {
+                    best = length;
+                    bestSecond = static_cast<int>(s);
+                }
+            }
+        }
+        std::printf("%u:%02d  longest run of rejected attempts %d\n", m, std::max(bestSecond, 0),
+                    best);
+        std::fflush(stdout);
+        overall = std::max(overall, best);
+    }
+    std::printf("longest of all: %d rejected attempts\n", overall);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
     const char* name = argc > 1 ? argv[1] : "";
+    if (std::strcmp(name, "search") == 0) return Search();
     Case c;
     if (std::strcmp(name, "longest") == 0)
         c = LongestCase();
@@ -158,7 +221,7 @@ int main(int argc, char* argv[])
     else if (std::strcmp(name, "first") == 0)
         c = FirstCase();
     else {
-        std::fprintf(stderr, "usage: draw_bench longest | none | first\n");
+        std::fprintf(stderr, "usage: draw_bench longest | none | first | search\n");
         return 2;
     }
 
