@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -219,15 +220,24 @@ int RunTimer(CVizoraDlg& dlg, int intervals)
         sumDD += d * d;
     }
     const double slope = (n * sumIL - sumI * sumL) / (n * sumII - sumI * sumI);
+    // The same slope, robust to a single late tick (a busy machine): the median of the slopes
+    // between every two ticks (Theil and Sen).
+    std::vector<double> slopes;
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j)
+            slopes.push_back((t[j] - t[i] - 1000.0 * (j - i)) / (j - i));
+    std::nth_element(slopes.begin(), slopes.begin() + slopes.size() / 2, slopes.end());
+    const double robustSlope = slopes[slopes.size() / 2];
     const double mean = sumD / intervals;
     const double sd = std::sqrt(std::max(0.0, sumDD / intervals - mean * mean));
     std::printf(
         "{\"intervals\": %d, \"mean_ms\": %.4f, \"sd_ms\": %.4f, \"min_ms\": %.4f, "
         "\"max_ms\": %.4f, \"lateness_slope_ms_per_tick\": %.5f, "
+        "\"lateness_median_slope_ms_per_tick\": %.5f, "
         "\"first_tick_after_start_ms\": %.3f, \"time_shown_at_end\": \"%s\", "
         "\"lateness_ms\": [%s]}\n",
-        intervals, mean, sd, minD, maxD, slope, t[0] - started, TimeShown(dlg).toUtf8().constData(),
-        late.c_str());
+        intervals, mean, sd, minD, maxD, slope, robustSlope, t[0] - started,
+        TimeShown(dlg).toUtf8().constData(), late.c_str());
     return 0;
 }
 
