@@ -33,7 +33,7 @@ memcheck: build
 
 # The benchmarks (not part of the tests): start-up and memory against a bare QDialog, the cost
 # of an exam tick and of the worst draws under callgrind, the real timer over 60 ticks. Prints
-# the table and writes it to build/bench/bench.json; about two minutes.
+# the table and writes it to build/bench/bench.json; two to three minutes.
 bench: deps
 	cmake --preset bench
 	cmake --build --preset bench -j 2
