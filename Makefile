@@ -31,7 +31,7 @@ fuzz: deps
 memcheck: build
 	scripts/memcheck build/dev/tests/engine/engine_tests
 
-# The benchmarks (not part of the tests): start-up and memory against a bare QDialog, the cost
+# The benchmarks (not among the tests): start-up and memory against a bare QDialog, the cost
 # of an exam tick and of the worst draws under callgrind, the real timer over 60 ticks. Prints
 # the table and writes it to build/bench/bench.json; two to three minutes.
 bench: deps
