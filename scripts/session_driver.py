@@ -136,11 +136,33 @@ class Session:
     def __init__(self):
         self.app = self.window = None
         self.popups = []  # a popup menu is no child of the application: it only says it shows
-        pyatspi.Registry.registerEventListener(self.on_showing, "object:state-changed:showing")
+        self.changed = []  # the paths of the objects whose state changed
 
-    def on_showing(self, event):
-        if event.detail1 == 1 and event.source and event.source.getRoleName() == "popup menu":
+    def on_state_changed(self, event):
+        if not event.source:
+            return
+        self.changed.append(event.source.path)
+        showing = event.type == "object:state-changed:showing" and event.detail1 == 1
+        if showing and event.source.getRoleName() == "popup menu":
             self.popups.append(event.source)
+
+    def listen(self):
+        """Registers for state changes. Qt sends only the events that it knows a listener for,
+        and can miss one that registers while it starts up: so registers anew until a harmless
+        click (on the mode already chosen) is heard."""
+        box, events = self.control("check box", R15), "object:state-changed"
+        for _ in range(5):
+            pyatspi.Registry.registerEventListener(self.on_state_changed, events)
+            self.changed.clear()
+            self.option(R15, True, False, True)
+            end = time.monotonic() + 1
+            while box.path not in self.changed and time.monotonic() < end:
+                pump()
+                time.sleep(0.03)
+            if box.path in self.changed:
+                return
+            pyatspi.Registry.deregisterEventListener(self.on_state_changed, events)
+        raise Failure("the program sends no accessibility events")
 
     # Reading the screen ------------------------------------------------------------------
 
@@ -352,8 +374,13 @@ class Session:
                            check=True, timeout=10)
         else:
             key(CAPTION, "alt+space")
-        menu = wait_for(f"the window menu by {how}",
-                        lambda: self.popups[-1] if self.popups else None)
+        try:
+            menu = wait_for(f"the window menu by {how}",
+                            lambda: self.popups[-1] if self.popups else None)
+        except Failure as e:  # was it there, unheard, or not there at all?
+            search = ["xdotool", "search", "--onlyvisible", "--classname", "^vizora$"]
+            mapped = subprocess.run(search, capture_output=True, text=True, timeout=10).stdout.split()
+            raise Failure(f"{e}; the X server shows {len(mapped)} windows of the program") from None
         return [(c.getRoleName(), c.name) for c in menu]
 
     def about(self, how):
@@ -498,6 +525,7 @@ class Session:
             return
         known = {}
         self.first_view()
+        self.listen()
         self.options()
         self.about_while_waiting()
         self.random_exam_with_messages(known)
