@@ -379,8 +379,8 @@ class Session:
                             lambda: self.popups[-1] if self.popups else None)
         except Failure as e:  # was it there, unheard, or not there at all?
             search = ["xdotool", "search", "--onlyvisible", "--classname", "^vizora$"]
-            mapped = subprocess.run(search, capture_output=True, text=True, timeout=10).stdout.split()
-            raise Failure(f"{e}; the X server shows {len(mapped)} windows of the program") from None
+            mapped = subprocess.run(search, capture_output=True, text=True, timeout=10).stdout
+            raise Failure(f"{e}; the X server shows {len(mapped.split())} windows of the program")
         return [(c.getRoleName(), c.name) for c in menu]
 
     def about(self, how):
