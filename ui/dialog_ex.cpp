@@ -207,6 +207,15 @@ void CDialogEx::keyPressEvent(QKeyEvent* e)
             }
         }
     }
+    // Elsewhere Enter is the default button's click, also while that button is disabled: during
+    // an exam with no answer ticked it asks for one.
+    QWidget* focus = focusWidget() == this ? m_parkedFrom.data() : focusWidget();
+    if (enter && !qobject_cast<QPushButton*>(focus)) {
+        if (QWidget* def = GetDlgItem(kDialogOk); def && !def->isEnabled()) {
+            OnCommand(kDialogOk);
+            return;
+        }
+    }
     QDialog::keyPressEvent(e);
 }
 

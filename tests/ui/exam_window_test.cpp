@@ -274,6 +274,7 @@ void ExamWindowTest::confirmWithoutAnswer_data()
 {
     QTest::addColumn<QString>("startBy");
     QTest::addRow("Enter") << QStringLiteral("Enter");
+    QTest::addRow("Enter on a checkbox") << QStringLiteral("Enter on a checkbox");
     QTest::addRow("Space") << QStringLiteral("Space");
     QTest::addRow("mouse") << QStringLiteral("mouse");
 }
@@ -284,6 +285,11 @@ void ExamWindowTest::confirmWithoutAnswer()
     CVizoraDlg& dlg = Dlg();
     ModalWatcher watcher;
     if (startBy == u"Enter") PressKey(dlg, Qt::Key_Return);
+    if (startBy == u"Enter on a checkbox") {
+        // The checkbox is disabled by the start, and the focus it leaves is nobody's button.
+        Control(dlg, IDC_CHECK_RIGHT_WRONG)->setFocus(Qt::TabFocusReason);
+        PressKey(dlg, Qt::Key_Return);
+    }
     if (startBy == u"Space") PressKey(dlg, Qt::Key_Space);
     if (startBy == u"mouse") ClickControl(dlg, IDOK);
     VerifyState(dlg, ExamState::AwaitingAnswer);
