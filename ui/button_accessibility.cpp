@@ -33,9 +33,10 @@ public:
     void doAction(const QString& actionName) override
     {
         if (actionName != toggleAction()) return QAccessibleWidget::doAction(actionName);
-        // Like Qt's "Press", the click comes after the reply: a box it opens blocks no caller.
-        // A hidden control takes no click.
-        if (widget()->isEnabled() && widget()->isVisible()) Button()->animateClick();
+        // At once, on the control as it stands now: an animated click would come 100 ms later,
+        // when the control may have been disabled and the exam begun. No check box or radio
+        // button opens a box, so the caller waits for nothing. A hidden control takes no click.
+        if (widget()->isEnabled() && widget()->isVisible()) Button()->click();
     }
 
 private:

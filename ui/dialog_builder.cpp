@@ -38,6 +38,20 @@ void UseDialogBackground(QWidget& w)
         area->viewport()->setAutoFillBackground(false);
 }
 
+// A check box or radio button keeps its mark when a click reaches it disabled or hidden: a
+// click that was under way when the engine disabled it comes too late to change anything.
+template <class Button>
+class DialogCheckable : public Button {
+public:
+    using Button::Button;
+
+protected:
+    void nextCheckState() override
+    {
+        if (this->isEnabled() && this->isVisibleTo(this->window())) Button::nextCheckState();
+    }
+};
+
 QWidget* MakeEdit(QDialog& dlg, const ControlTemplate& t)
 {
     const bool readOnly = Has(t.style, ES_READONLY);
@@ -93,10 +107,10 @@ QWidget* MakeControl(QDialog& dlg, const ControlTemplate& t)
             w = new QGroupBox(text, &dlg);
             break;
         case ControlKind::RadioButton:
-            w = new QRadioButton(text, &dlg);
+            w = new DialogCheckable<QRadioButton>(text, &dlg);
             break;
         case ControlKind::CheckBox:
-            w = new QCheckBox(text, &dlg);
+            w = new DialogCheckable<QCheckBox>(text, &dlg);
             break;
         case ControlKind::Edit:
             w = MakeEdit(dlg, t);

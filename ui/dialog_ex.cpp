@@ -52,7 +52,12 @@ void CDialogEx::Create()
         m_shownText[c.tpl->id] = c.tpl->text;
         if (auto* button = qobject_cast<QAbstractButton*>(c.widget)) {
             const int id = c.tpl->id;
-            connect(button, &QAbstractButton::clicked, this, [this, id] { OnCommand(id); });
+            // A click delivered after its control was disabled or hidden (an animated click that
+            // was under way, say) sends no command, as the dialog manager sends a disabled control
+            // none.
+            connect(button, &QAbstractButton::clicked, this, [this, button, id] {
+                if (button->isEnabled() && button->isVisibleTo(this)) OnCommand(id);
+            });
         }
     }
     if (tpl->style & WS_SYSMENU) MakeSystemMenu(*tpl);

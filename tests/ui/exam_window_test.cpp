@@ -108,6 +108,8 @@ private Q_SLOTS:
     void closeDuringExam_data();
     void closeDuringExam();
     void screenReaderActions();
+    void lateClicks_data();
+    void lateClicks();
 
 private:
     CVizoraDlg& Dlg() { return *m_dlg; }
@@ -681,6 +683,84 @@ void ExamWindowTest::screenReaderActions()
     act(IDC_RADIO_B, toggle);
     QTRY_VERIFY(Control(dlg, IDOK)->isEnabled());
     VerifyState(dlg, ExamState::AnswerTicked, 1);
+}
+
+// A click on its way while the window changes (a screen reader's Toggle, an animated click) must
+// not reach a control that the engine has since disabled or hidden.
+enum class Late {
+    ToggleModeThenStart,
+    ToggleOptionThenStart,
+    ModeClickThenStart,
+    RadioClickThenReset
+};
+
+void ExamWindowTest::lateClicks_data()
+{
+    QTest::addColumn<Late>("late");
+    QTest::addColumn<bool>("random15");
+    QTest::addColumn<bool>("rightWrong");
+    QTest::addColumn<ExamState>("state");
+    // A Toggle acts at once, so the start that follows it sees the option it set.
+    QTest::addRow("Toggle all-150, then Start")
+        << Late::ToggleModeThenStart << false << false << ExamState::AwaitingAnswer;
+    QTest::addRow("Toggle right/wrong, then Start")
+        << Late::ToggleOptionThenStart << true << true << ExamState::AwaitingAnswer;
+    // A click still under way when the start disables the option changes neither mode nor mark.
+    QTest::addRow("animated all-150 click, then Start")
+        << Late::ModeClickThenStart << true << false << ExamState::AwaitingAnswer;
+    // Nor does one on an answer that a reset has hidden.
+    QTest::addRow("animated answer click, then Reset")
+        << Late::RadioClickThenReset << true << false << ExamState::Waiting;
+}
+
+void ExamWindowTest::lateClicks()
+{
+    QFETCH(Late, late);
+    QFETCH(bool, random15);
+    QFETCH(bool, rightWrong);
+    QFETCH(ExamState, state);
+    CVizoraDlg& dlg = Dlg();
+    auto button = [&](int id) { return qobject_cast<QAbstractButton*>(Control(dlg, id)); };
+    auto toggle = [&](int id) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(Control(dlg, id));
+        iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    };
+    switch (late) {
+        case Late::ToggleModeThenStart:
+            toggle(IDC_CHECK_ALL_QUESTIONS);
+            ClickControl(dlg, IDOK);
+            break;
+        case Late::ToggleOptionThenStart:
+            toggle(IDC_CHECK_RIGHT_WRONG);
+            ClickControl(dlg, IDOK);
+            break;
+        case Late::ModeClickThenStart:
+            button(IDC_CHECK_ALL_QUESTIONS)->animateClick();
+            ClickControl(dlg, IDOK);
+            break;
+        case Late::RadioClickThenReset:
+            ClickControl(dlg, IDOK);
+            button(IDC_RADIO_B)->animateClick();
+            ClickControl(dlg, IDC_BUTTON_RESET);
+            break;
+    }
+    const QString number = Shown(dlg, IDC_EDIT_QUESTION_NUMBER);
+    QTest::qWait(300);  // past the 100 ms of an animated click
+
+    QCOMPARE(button(IDC_CHECK_RANDOM15)->isChecked(), random15);
+    QCOMPARE(button(IDC_CHECK_ALL_QUESTIONS)->isChecked(), !random15);
+    QCOMPARE(dlg.m_bRandom15, random15 ? 1 : 0);
+    QCOMPARE(button(IDC_CHECK_RIGHT_WRONG)->isChecked(), rightWrong);
+    QCOMPARE(g_bRightWrongMessage, rightWrong ? 1 : 0);
+    QCOMPARE(Shown(dlg, IDC_EDIT_QUESTION_NUMBER), number);
+    if (state != ExamState::Waiting && !random15) QCOMPARE(number, QStringLiteral("1"));
+    VerifyState(dlg, state);
+    if (QTest::currentTestFailed()) return;
+    auto* timer = dlg.findChild<QTimer*>(QStringLiteral("timer1"));
+    QCOMPARE(timer && timer->isActive(), random15 && state != ExamState::Waiting);
+    // A reset from here leaves no clock running.
+    ClickControl(dlg, IDC_BUTTON_RESET);
+    QVERIFY(!timer || !timer->isActive());
 }
 
 QTEST_MAIN(ExamWindowTest)
