@@ -2,9 +2,19 @@
 
 #include "exam_flow.h"
 #include "exam_window.h"
+#include "program_state.h"
 
-std::uint8_t g_nMinutes = 20;
-std::uint8_t g_nSeconds = 1;
+// The clock stands at 20 and 1 when the program loads, so that its first step shows 20:00.
+#define EXAM_CLOCK_STATE(X)           \
+    X(std::uint8_t, g_nMinutes, , 20) \
+    X(std::uint8_t, g_nSeconds, , 1)
+
+EXAM_CLOCK_STATE(VIZORA_DEFINE_STATE)
+
+void RestoreClockState()
+{
+    EXAM_CLOCK_STATE(VIZORA_RESTORE_STATE)
+}
 
 namespace {
 

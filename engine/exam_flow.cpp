@@ -3,16 +3,25 @@
 #include "control_ids.h"
 #include "exam_clock.h"
 #include "exam_window.h"
+#include "program_state.h"
 #include "question_bank.h"
 
-std::uint8_t g_bWaitingForStart = 1;
-std::uint8_t g_bShowSolution = 1;
-std::uint8_t g_chCorrect = 0;
-std::uint8_t g_nRight = 0;
-std::uint8_t g_nAnswered = 0;
-std::uint8_t g_nExamLength = 0;
-std::uint8_t g_bRightWrongMessage = 0;
-std::uint8_t g_chChosen = 0;
+#define EXAM_FLOW_STATE(X)                     \
+    X(std::uint8_t, g_bWaitingForStart, , 1)   \
+    X(std::uint8_t, g_bShowSolution, , 1)      \
+    X(std::uint8_t, g_chCorrect, , 0)          \
+    X(std::uint8_t, g_nRight, , 0)             \
+    X(std::uint8_t, g_nAnswered, , 0)          \
+    X(std::uint8_t, g_nExamLength, , 0)        \
+    X(std::uint8_t, g_bRightWrongMessage, , 0) \
+    X(std::uint8_t, g_chChosen, , 0)
+
+EXAM_FLOW_STATE(VIZORA_DEFINE_STATE)
+
+void RestoreFlowState()
+{
+    EXAM_FLOW_STATE(VIZORA_RESTORE_STATE)
+}
 
 const std::u16string kInstructionsText =
     u"Klik op \"Start Proefexamen\" om een examen te starten.\r\n"

@@ -3,9 +3,18 @@
 #include "exam_clock.h"
 #include "exam_flow.h"
 #include "exam_window.h"
+#include "program_state.h"
 
-std::uint8_t g_askedList[kAskedListSize] = {};
-std::uint32_t g_nRandomState = 1;
+#define DRAW_STATE(X)                                  \
+    X(std::uint8_t, g_askedList, [kAskedListSize], {}) \
+    X(std::uint32_t, g_nRandomState, , 1)
+
+DRAW_STATE(VIZORA_DEFINE_STATE)
+
+void RestoreDrawState()
+{
+    DRAW_STATE(VIZORA_RESTORE_STATE)
+}
 
 int NextRandom()
 {

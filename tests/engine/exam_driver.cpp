@@ -7,7 +7,7 @@
 #include "control_ids.h"
 #include "exam_clock.h"
 #include "exam_flow.h"
-#include "load_values.h"
+#include "program_state.h"
 #include "question_bank.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "exam_clock.h"
 #include "exam_flow.h"
 #include "fake_window.h"
-#include "load_values.h"
+#include "program_state.h"
 #include "question_bank.h"
 
 namespace {

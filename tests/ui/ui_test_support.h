@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "load_values.h"
+#include "program_state.h"
 #include "vizora_dlg.h"
 
 // Names the application as the program does, and silences the offscreen platform's notes on

@@ -1,0 +1,8 @@
+#include "program_state.h"
+
+void RestoreLoadedProgram()
+{
+    RestoreClockState();
+    RestoreFlowState();
+    RestoreDrawState();
+}
