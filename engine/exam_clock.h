@@ -3,18 +3,14 @@
 #include <cstdint>
 #include <string>
 
+#include "number_text.h"
+
 class ExamWindow;
 
 // The exam clock: whole minutes and the seconds beyond them. It starts at 20 and 1, so that
 // its first step shows 20:00; only NextTimeText lowers it.
 extern std::uint8_t g_nMinutes;
 extern std::uint8_t g_nSeconds;
-
-// Decimal text without leading zeros: 0 gives "0", 105 gives "105".
-std::u16string NumberToText(std::uint8_t value);
-
-// Decimal text with at least two digits: 5 gives "05", 100 gives "100".
-std::u16string TwoDigitText(std::uint8_t value);
 
 // Moves the clock one second down and returns "m:ss". Never asked on a clock at 0:00.
 std::u16string NextTimeText();

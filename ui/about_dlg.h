@@ -6,5 +6,4 @@
 class CAboutDlg : public CDialogEx {
 public:
     CAboutDlg();
-    void OnCommand(int id) override;
 };

@@ -1,6 +1,13 @@
+// The push: data exchange copies the bound members to their controls, writing only what differs
+// from what a control shows.
 #include "data_exchange.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <cstring>
+
 #include "dialog_ex.h"
+#include "number_text.h"
 
 void DDX_Text(CDataExchange* pDX, int controlId, std::u16string& value)
 {
@@ -9,14 +16,7 @@ void DDX_Text(CDataExchange* pDX, int controlId, std::u16string& value)
 
 void DDX_Text(CDataExchange* pDX, int controlId, std::uint8_t& value)
 {
-    if (pDX->m_bSaveAndValidate) return;
-    // Three digits at most: a string that needs no allocation on every push.
-    char16_t digits[3];
-    int n = 0;
-    if (value >= 100) digits[n++] = static_cast<char16_t>(u'0' + value / 100);
-    if (value >= 10) digits[n++] = static_cast<char16_t>(u'0' + value / 10 % 10);
-    digits[n++] = static_cast<char16_t>(u'0' + value % 10);
-    pDX->m_pDlgWnd->PushText(controlId, std::u16string(digits, n));
+    if (!pDX->m_bSaveAndValidate) pDX->m_pDlgWnd->PushText(controlId, NumberToText(value));
 }
 
 void DDX_Radio(CDataExchange* pDX, int firstId, std::int32_t& value)
@@ -26,7 +26,59 @@ void DDX_Radio(CDataExchange* pDX, int firstId, std::int32_t& value)
 
 void DDX_Check(CDataExchange* pDX, int controlId, std::int32_t& value)
 {
-    if (!pDX->m_bSaveAndValidate) pDX->m_pDlgWnd->SetCheck(controlId, value == 1);
+    if (!pDX->m_bSaveAndValidate) pDX->m_pDlgWnd->CheckDlgButton(controlId, value == 1);
 }
 
 void DDV_MinMaxInt(CDataExchange*, std::int32_t, std::int32_t, std::int32_t) {}
+
+void CDialogEx::UpdateData(bool bSaveAndValidate)
+{
+    CDataExchange dx{this, bSaveAndValidate};
+    DoDataExchange(&dx);
+}
+
+void CDialogEx::PushText(int id, const std::u16string& text)
+{
+    // Compared with what the control was given last, never with what it gives back: an edit
+    // turns CR LF into its own paragraph breaks. By memcmp: every tick compares the question and
+    // its answers unchanged, and char16_t's character-by-character compare cost more than the rest
+    // of the push.
+    const std::u16string& shown = m_shownText[id];
+    if (shown.size() == text.size() &&
+        std::memcmp(shown.data(), text.data(), text.size() * sizeof(char16_t)) == 0)
+        return;
+    SetDlgItemText(id, text);
+}
+
+void CDialogEx::SetDlgItemText(int id, const std::u16string& text)
+{
+    const DialogControl* c = FindControl(id);
+    Q_ASSERT_X(c, "CDialogEx::SetDlgItemText", "the dialog's template has no control with this id");
+    if (!c) return;
+    m_shownText[id] = text;
+    SetControlText(*c, QString::fromStdU16String(text));
+}
+
+void CDialogEx::CheckRadioIndex(int firstId, std::int32_t index)
+{
+    auto* first = qobject_cast<QAbstractButton*>(KnownItem(firstId));
+    if (!first) return;
+    QButtonGroup* group = first->group();
+    const QList<QAbstractButton*> radios =
+        group ? group->buttons() : QList<QAbstractButton*>{first};
+    bool shown = true;
+    for (qsizetype i = 0; i < radios.size(); ++i) shown &= radios[i]->isChecked() == (i == index);
+    if (shown) return;  // as on every tick: nothing to write
+    // An exclusive group keeps one radio checked; it is switched off while all are unchecked.
+    if (group) group->setExclusive(false);
+    for (qsizetype i = 0; i < radios.size(); ++i) radios[i]->setChecked(i == index);
+    if (group) group->setExclusive(true);
+}
+
+void CDialogEx::CheckDlgButton(int id, bool checked)
+{
+    // Only a mark that differs is written; a click may have changed it, so the control's own
+    // state is what counts here.
+    auto* button = qobject_cast<QAbstractButton*>(KnownItem(id));
+    if (button && button->isChecked() != checked) button->setChecked(checked);
+}

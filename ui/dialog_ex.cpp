@@ -2,16 +2,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QButtonGroup>
-#include <QContextMenuEvent>
-#include <QCoreApplication>
-#include <QKeyEvent>
-#include <QMenu>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QShortcut>
-#include <QTimer>
-#include <cstring>
 
 #include "button_accessibility.h"
 #include "data_exchange.h"
@@ -23,9 +13,14 @@ CDialogEx::CDialogEx(int templateId, QWidget* pParent) : QDialog(pParent), m_nID
     setFocusPolicy(Qt::NoFocus);
 }
 
+CDialogEx::CDialogEx(const DialogTemplate& tpl, QWidget* pParent) : CDialogEx(tpl.id, pParent)
+{
+    m_pTemplate = &tpl;
+}
+
 CDialogEx::~CDialogEx()
 {
-    for (auto& [id, timer] : m_timers) timer->stop();
+    StopTimers();
 }
 
 int CDialogEx::DoModal()
@@ -45,10 +40,11 @@ void CDialogEx::Create()
     if (m_bCreated) return;
     m_bCreated = true;
     InstallButtonAccessibility();
-    const DialogTemplate* tpl = FindDialogTemplate(m_nIDTemplate);
+    const DialogTemplate* tpl = m_pTemplate ? m_pTemplate : FindDialogTemplate(m_nIDTemplate);
+    Q_ASSERT_X(tpl, "CDialogEx::Create", "no dialog template has this id");
     m_built = BuildDialog(*this, *tpl);
     for (const DialogControl& c : m_built.controls) {
-        if (c.tpl->id == -1) continue;
+        if (c.tpl->id == IDC_STATIC) continue;
         m_shownText[c.tpl->id] = c.tpl->text;
         if (auto* button = qobject_cast<QAbstractButton*>(c.widget)) {
             const int id = c.tpl->id;
@@ -62,15 +58,7 @@ void CDialogEx::Create()
     }
     if (tpl->style & WS_SYSMENU) MakeSystemMenu(*tpl);
 
-    if (OnInitDialog()) {
-        for (const DialogControl& c : m_built.controls) {
-            if ((c.tpl->style & WS_TABSTOP) && c.widget->isVisibleTo(this) &&
-                c.widget->isEnabled()) {
-                c.widget->setFocus(Qt::TabFocusReason);
-                break;
-            }
-        }
-    }
+    if (OnInitDialog()) FocusFirstTabStop();
 }
 
 bool CDialogEx::OnInitDialog()
@@ -94,20 +82,27 @@ const DialogControl* CDialogEx::FindControl(int id) const
     return nullptr;
 }
 
+QWidget* CDialogEx::KnownItem(int id) const
+{
+    QWidget* w = GetDlgItem(id);
+    Q_ASSERT_X(w, "CDialogEx", "the dialog's template has no control with this id");
+    return w;
+}
+
 void CDialogEx::OnCommand(int id)
 {
-    if (id == kDialogOk) OnOK();
-    if (id == kDialogCancel) OnCancel();
+    if (id == IDOK) OnOK();
+    if (id == IDCANCEL) OnCancel();
 }
 
 void CDialogEx::OnOK()
 {
-    done(kDialogOk);
+    done(IDOK);
 }
 
 void CDialogEx::OnCancel()
 {
-    done(kDialogCancel);
+    done(IDCANCEL);
 }
 
 // Escape, the close box and QDialog's own buttons end the dialog as OK and cancel do.
@@ -124,227 +119,8 @@ void CDialogEx::reject()
 // The window's timers end with it.
 void CDialogEx::done(int result)
 {
-    for (auto& [id, timer] : m_timers) timer->stop();
+    StopTimers();
     QDialog::done(result);
-}
-
-void CDialogEx::OnTimer(std::uintptr_t) {}
-
-// The default handling of a window-menu command.
-void CDialogEx::OnSysCommand(unsigned nID, std::intptr_t)
-{
-    switch (nID & 0xFFF0) {
-        case SC_MINIMIZE:
-            setWindowState(windowState() | Qt::WindowMinimized);
-            break;
-        case SC_RESTORE:
-            setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-            break;
-        case SC_CLOSE:
-            close();
-            break;
-        default:
-            break;
-    }
-}
-
-void CDialogEx::MakeSystemMenu(const DialogTemplate& tpl)
-{
-    m_pSystemMenu = new QMenu(this);
-    m_pSystemMenu->setObjectName(QStringLiteral("systemMenu"));
-    if (tpl.style & WS_MINIMIZEBOX)
-        AppendMenu(m_pSystemMenu, MF_STRING, SC_MINIMIZE, u"Mi&nimaliseren");
-    AppendMenu(m_pSystemMenu, MF_SEPARATOR, 0, {});
-    AppendMenu(m_pSystemMenu, MF_STRING, SC_CLOSE, u"&Sluiten\tAlt+F4");
-    connect(m_pSystemMenu, &QMenu::triggered, this,
-            [this](QAction* action) { OnSysCommand(action->data().toUInt(), 0); });
-    auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
-    connect(shortcut, &QShortcut::activated, this,
-            [this] { OpenSystemMenu(mapToGlobal(QPoint(0, 0))); });
-}
-
-QMenu* CDialogEx::GetSystemMenu(bool) const
-{
-    return m_pSystemMenu;
-}
-
-void CDialogEx::AppendMenu(QMenu* menu, unsigned flags, unsigned id, const std::u16string& text)
-{
-    if (flags & MF_SEPARATOR) {
-        menu->addSeparator();
-        return;
-    }
-    QAction* action = menu->addAction(QString::fromStdU16String(text));
-    action->setData(id);
-}
-
-void CDialogEx::OpenSystemMenu(const QPoint& globalPos)
-{
-    if (m_pSystemMenu) m_pSystemMenu->popup(globalPos);
-}
-
-void CDialogEx::contextMenuEvent(QContextMenuEvent* e)
-{
-    // Only the free area of the window opens the window menu: not a control, which would take
-    // a right-click for itself; group boxes and labels take no clicks.
-    if (!m_pSystemMenu) return QDialog::contextMenuEvent(e);
-    if (e->reason() == QContextMenuEvent::Keyboard)
-        OpenSystemMenu(mapToGlobal(QPoint(0, 0)));
-    else if (!childAt(e->pos()))
-        OpenSystemMenu(e->globalPos());
-    else
-        e->ignore();
-}
-
-void CDialogEx::keyPressEvent(QKeyEvent* e)
-{
-    const bool enter = (e->key() == Qt::Key_Return && e->modifiers() == Qt::NoModifier) ||
-                       (e->key() == Qt::Key_Enter && (e->modifiers() & ~Qt::KeypadModifier) == 0);
-    // The focus was left on a push button that has since been disabled: Enter still clicks it,
-    // as the dialog manager sends the focused button's click.
-    if (enter && focusWidget() == this && m_parkedFrom) {
-        if (auto* button = qobject_cast<QPushButton*>(m_parkedFrom.data())) {
-            for (const DialogControl& c : m_built.controls) {
-                if (c.widget == button) {
-                    OnCommand(c.tpl->id);
-                    return;
-                }
-            }
-        }
-    }
-    // Elsewhere Enter is the default button's click, also while that button is disabled: during
-    // an exam with no answer ticked it asks for one.
-    QWidget* focus = focusWidget() == this ? m_parkedFrom.data() : focusWidget();
-    if (enter && !qobject_cast<QPushButton*>(focus)) {
-        if (QWidget* def = GetDlgItem(kDialogOk); def && !def->isEnabled()) {
-            OnCommand(kDialogOk);
-            return;
-        }
-    }
-    QDialog::keyPressEvent(e);
-}
-
-void CDialogEx::UpdateData(bool bSaveAndValidate)
-{
-    CDataExchange dx{this, bSaveAndValidate};
-    DoDataExchange(&dx);
-}
-
-void CDialogEx::PushText(int id, const std::u16string& text)
-{
-    // Compared with what the control was given last, never with what it gives back: an edit
-    // turns CR LF into its own paragraph breaks. By memcmp: every tick compares the question and
-    // its answers unchanged, and char16_t's character-by-character compare cost more than the rest
-    // of the push.
-    const std::u16string& shown = m_shownText[id];
-    if (shown.size() == text.size() &&
-        std::memcmp(shown.data(), text.data(), text.size() * sizeof(char16_t)) == 0)
-        return;
-    SetDlgItemText(id, text);
-}
-
-void CDialogEx::SetDlgItemText(int id, const std::u16string& text)
-{
-    const DialogControl* c = FindControl(id);
-    if (!c) return;
-    m_shownText[id] = text;
-    SetControlText(*c, QString::fromStdU16String(text));
-}
-
-void CDialogEx::CheckRadioIndex(int firstId, std::int32_t index)
-{
-    auto* first = qobject_cast<QAbstractButton*>(GetDlgItem(firstId));
-    if (!first) return;
-    QButtonGroup* group = first->group();
-    const QList<QAbstractButton*> radios =
-        group ? group->buttons() : QList<QAbstractButton*>{first};
-    bool shown = true;
-    for (qsizetype i = 0; i < radios.size(); ++i) shown &= radios[i]->isChecked() == (i == index);
-    if (shown) return;  // as on every tick: nothing to write
-    // An exclusive group keeps one radio checked; it is switched off while all are unchecked.
-    if (group) group->setExclusive(false);
-    for (qsizetype i = 0; i < radios.size(); ++i) radios[i]->setChecked(i == index);
-    if (group) group->setExclusive(true);
-}
-
-void CDialogEx::SetCheck(int id, bool checked)
-{
-    // Only a mark that differs is written; a click may have changed it, so the control's own
-    // state is what counts here.
-    auto* button = qobject_cast<QAbstractButton*>(GetDlgItem(id));
-    if (button && button->isChecked() != checked) button->setChecked(checked);
-}
-
-void CDialogEx::CheckDlgButton(int id, bool checked)
-{
-    SetCheck(id, checked);
-}
-
-void CDialogEx::ParkFocusIfLeaving(QWidget* w)
-{
-    QWidget* focus = focusWidget();
-    if (focus && focus != this && (focus == w || w->isAncestorOf(focus))) {
-        m_parkedFrom = w;
-        setFocus(Qt::OtherFocusReason);
-    }
-}
-
-void CDialogEx::ReturnParkedFocus(QWidget* w)
-{
-    if (m_parkedFrom != w || focusWidget() != this) return;
-    if (w->isVisibleTo(this) && w->isEnabled()) {
-        m_parkedFrom = nullptr;
-        w->setFocus(Qt::OtherFocusReason);
-    }
-}
-
-void CDialogEx::ShowWindow(int id, bool show)
-{
-    QWidget* w = GetDlgItem(id);
-    if (!w) return;
-    if (!show) ParkFocusIfLeaving(w);
-    w->setVisible(show);
-    if (show) ReturnParkedFocus(w);
-}
-
-void CDialogEx::EnableWindow(int id, bool enable)
-{
-    QWidget* w = GetDlgItem(id);
-    if (!w) return;
-    if (!enable) ParkFocusIfLeaving(w);
-    w->setEnabled(enable);
-    if (enable) ReturnParkedFocus(w);
-}
-
-void CDialogEx::MessageBox(const std::u16string& text, const std::u16string* title)
-{
-    QMessageBox box(this);
-    box.setWindowTitle(title ? QString::fromStdU16String(*title) : AfxGetAppName());
-    box.setTextFormat(Qt::PlainText);
-    box.setText(QString::fromStdU16String(text));
-    box.setIcon(QMessageBox::NoIcon);
-    box.setStandardButtons(QMessageBox::Ok);
-    // Some styles put an icon on standard buttons.
-    box.button(QMessageBox::Ok)->setIcon(QIcon());
-    box.exec();
-}
-
-void CDialogEx::SetTimer(unsigned id, unsigned periodMs)
-{
-    QTimer*& timer = m_timers[id];
-    if (!timer) {
-        timer = new QTimer(this);
-        timer->setObjectName(QStringLiteral("timer%1").arg(id));
-        timer->setTimerType(Qt::PreciseTimer);
-        connect(timer, &QTimer::timeout, this, [this, id] { OnTimer(id); });
-    }
-    timer->start(static_cast<int>(periodMs));
-}
-
-void CDialogEx::KillTimer(unsigned id)
-{
-    auto it = m_timers.find(id);
-    if (it != m_timers.end()) it->second->stop();
 }
 
 void CDialogEx::SetIcon(const QIcon& icon, bool)

@@ -6,31 +6,29 @@
 #include <map>
 #include <string>
 
+#include "control_ids.h"
 #include "dialog_builder.h"
+#include "window_menu.h"
 
 class QMenu;
 class QTimer;
 struct CDataExchange;
 
-// Commands of the window menu; the low four bits of a command id are the system's own.
-inline constexpr unsigned SC_MINIMIZE = 0xF020;
-inline constexpr unsigned SC_CLOSE = 0xF060;
-inline constexpr unsigned SC_RESTORE = 0xF120;
-inline constexpr unsigned MF_STRING = 0x0000;
-inline constexpr unsigned MF_SEPARATOR = 0x0800;
-
-inline constexpr int kDialogOk = 1;      // the id a dialog ends with through OK
-inline constexpr int kDialogCancel = 2;  // and through cancel
-
 // A dialog made from a template: the base of every window of the program. It builds the
 // controls, routes their clicks to OnCommand, copies members to controls through
 // DoDataExchange, and keeps the dialog manager's keyboard rules (Enter, Escape, focus).
+//
+// Its parts, one file each: the template wiring, the commands and the modal run here; the push
+// in data_exchange.cpp; the window menu in window_menu.cpp; Enter and the focus in
+// dialog_keyboard.cpp; message boxes in message_box.cpp; timers in dialog_timers.cpp.
 class CDialogEx : public QDialog {
 public:
     explicit CDialogEx(int templateId, QWidget* pParent = nullptr);
+    // A dialog on a template of its own, which must outlive it.
+    explicit CDialogEx(const DialogTemplate& tpl, QWidget* pParent = nullptr);
     ~CDialogEx() override;
 
-    // Builds the window, runs OnInitDialog and the modal loop; returns kDialogOk or kDialogCancel.
+    // Builds the window, runs OnInitDialog and the modal loop; returns IDOK or IDCANCEL.
     int DoModal();
     // DoModal's opening half: builds the window and runs OnInitDialog, without showing it.
     void Create();
@@ -51,7 +49,7 @@ public:
     // The writing half of data exchange.
     void PushText(int id, const std::u16string& text);
     void CheckRadioIndex(int firstId, std::int32_t index);
-    void SetCheck(int id, bool checked);
+    void CheckDlgButton(int id, bool checked);
 
 protected:
     virtual bool OnInitDialog();  // true: the focus goes to the first tab stop
@@ -63,7 +61,6 @@ protected:
     void ShowWindow(int id, bool show);
     void EnableWindow(int id, bool enable);
     void SetDlgItemText(int id, const std::u16string& text);
-    void CheckDlgButton(int id, bool checked);
     void MessageBox(const std::u16string& text, const std::u16string* title);
     void SetTimer(unsigned id, unsigned periodMs);
     void KillTimer(unsigned id);
@@ -76,11 +73,16 @@ protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
+    // The control with this id; an id that the template does not hold is a programming error.
+    QWidget* KnownItem(int id) const;
     void MakeSystemMenu(const DialogTemplate& tpl);
+    void FocusFirstTabStop();
     void ParkFocusIfLeaving(QWidget* w);
     void ReturnParkedFocus(QWidget* w);
+    void StopTimers();
 
     int m_nIDTemplate;
+    const DialogTemplate* m_pTemplate = nullptr;  // set when the dialog brings its own
     bool m_bCreated = false;
     BuiltDialog m_built;
     std::map<int, std::u16string> m_shownText;  // what each text control was last given

@@ -648,7 +648,7 @@ void ExamWindowTest::closeDuringExam()
         }
         if (dlg.isVisible()) dlg.done(-1);  // the way out did not work
     });
-    QCOMPARE(dlg.DoModal(), kDialogCancel);
+    QCOMPARE(dlg.DoModal(), IDCANCEL);
     QVERIFY(examRan);
     QVERIFY(watcher.seen.empty());
     QVERIFY(!dlg.findChild<QTimer*>(QStringLiteral("timer1"))->isActive());

@@ -190,7 +190,7 @@ void WindowMenuTest::sysCommands()
              effect == u"About" ? QStringList{QStringLiteral("Over SportVizora")} : QStringList{});
     QCOMPARE(bool(dlg.windowState() & Qt::WindowMinimized), effect == u"minimised");
     QCOMPARE(dlg.isVisible(), effect != u"closed");
-    if (effect == u"closed") QCOMPARE(dlg.result(), kDialogCancel);
+    if (effect == u"closed") QCOMPARE(dlg.result(), IDCANCEL);
 }
 
 // A command that is neither the About item nor one that the default handling knows is dropped,

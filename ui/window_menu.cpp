@@ -1,0 +1,75 @@
+// The dialog's window menu: its items, where it opens (Alt+Space, a right-click on the free
+// area) and the default handling of its commands.
+#include "window_menu.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QShortcut>
+
+#include "dialog_ex.h"
+
+void CDialogEx::MakeSystemMenu(const DialogTemplate& tpl)
+{
+    m_pSystemMenu = new QMenu(this);
+    m_pSystemMenu->setObjectName(QStringLiteral("systemMenu"));
+    if (tpl.style & WS_MINIMIZEBOX)
+        AppendMenu(m_pSystemMenu, MF_STRING, SC_MINIMIZE, u"Mi&nimaliseren");
+    AppendMenu(m_pSystemMenu, MF_SEPARATOR, 0, {});
+    AppendMenu(m_pSystemMenu, MF_STRING, SC_CLOSE, u"&Sluiten\tAlt+F4");
+    connect(m_pSystemMenu, &QMenu::triggered, this,
+            [this](QAction* action) { OnSysCommand(action->data().toUInt(), 0); });
+    auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
+    connect(shortcut, &QShortcut::activated, this,
+            [this] { OpenSystemMenu(mapToGlobal(QPoint(0, 0))); });
+}
+
+QMenu* CDialogEx::GetSystemMenu(bool) const
+{
+    return m_pSystemMenu;
+}
+
+void CDialogEx::AppendMenu(QMenu* menu, unsigned flags, unsigned id, const std::u16string& text)
+{
+    if (flags & MF_SEPARATOR) {
+        menu->addSeparator();
+        return;
+    }
+    QAction* action = menu->addAction(QString::fromStdU16String(text));
+    action->setData(id);
+}
+
+void CDialogEx::OpenSystemMenu(const QPoint& globalPos)
+{
+    if (m_pSystemMenu) m_pSystemMenu->popup(globalPos);
+}
+
+void CDialogEx::contextMenuEvent(QContextMenuEvent* e)
+{
+    // Only the free area of the window opens the window menu: not a control, which would take
+    // a right-click for itself; group boxes and labels take no clicks.
+    if (!m_pSystemMenu) return QDialog::contextMenuEvent(e);
+    if (e->reason() == QContextMenuEvent::Keyboard)
+        OpenSystemMenu(mapToGlobal(QPoint(0, 0)));
+    else if (!childAt(e->pos()))
+        OpenSystemMenu(e->globalPos());
+    else
+        e->ignore();
+}
+
+// The default handling of a window-menu command; a command it does not know is ignored.
+void CDialogEx::OnSysCommand(unsigned nID, std::intptr_t)
+{
+    switch (nID & 0xFFF0) {
+        case SC_MINIMIZE:
+            setWindowState(windowState() | Qt::WindowMinimized);
+            break;
+        case SC_RESTORE:
+            setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+            break;
+        case SC_CLOSE:
+            close();
+            break;
+        default:
+            break;
+    }
+}
