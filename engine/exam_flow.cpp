@@ -191,20 +191,16 @@ void ConfirmAnswer(ExamWindow& wnd)
 
 std::u16string WrongAnswerText(const ExamWindow& wnd)
 {
+    const std::u16string* answers[] = {&wnd.m_strAnswerA, &wnd.m_strAnswerB, &wnd.m_strAnswerC};
+    const bool letter = g_chCorrect >= 'A' && g_chCorrect <= 'C';
+    return WrongAnswerText(g_chCorrect, letter ? *answers[g_chCorrect - 'A'] : std::u16string());
+}
+
+std::u16string WrongAnswerText(std::uint8_t correct, const std::u16string& answer)
+{
     std::u16string text = u"Aiaiai!!! Da's helaas fout! Het juiste antwoord was ";
-    switch (g_chCorrect) {
-        case 'A':
-            text += u"A:\r\n\r\n" + wnd.m_strAnswerA;
-            break;
-        case 'B':
-            text += u"B:\r\n\r\n" + wnd.m_strAnswerB;
-            break;
-        case 'C':
-            text += u"C:\r\n\r\n" + wnd.m_strAnswerC;
-            break;
-        default:
-            break;
-    }
+    if (correct >= 'A' && correct <= 'C')
+        text += static_cast<char16_t>(correct) + (u":\r\n\r\n" + answer);
     return text;
 }
 
@@ -217,10 +213,10 @@ void FinishExam(ExamWindow& wnd)
 
 namespace {
 
-std::u16string AnsweredAndRight(std::uint8_t answered)
+std::u16string AnsweredAndRight(std::uint8_t answered, std::uint8_t right)
 {
     return u"Het ProefExamen zit erop!\r\nU hebt " + NumberToText(answered) +
-           u" vragen beantwoord, waarvan U er\r\n" + NumberToText(g_nRight) +
+           u" vragen beantwoord, waarvan U er\r\n" + NumberToText(right) +
            u" juist van hebt beantwoord.\r\n";
 }
 
@@ -228,14 +224,20 @@ std::u16string AnsweredAndRight(std::uint8_t answered)
 
 std::u16string ExamReportText(const ExamWindow& wnd)
 {
-    std::u16string text = AnsweredAndRight(g_nExamLength);
-    if (wnd.m_bRandom15 == 1) {
-        text += u"Er zijn nog " + NumberToText(g_nMinutes) + u" minuten en " +
-                NumberToText(g_nSeconds) + u" seconden\r\nresterende tijd over.\r\n";
+    return ExamReportText(g_nExamLength, g_nRight, wnd.m_bRandom15 == 1, g_nMinutes, g_nSeconds);
+}
+
+std::u16string ExamReportText(std::uint8_t examLength, std::uint8_t right, bool withTimeLeft,
+                              std::uint8_t minutes, std::uint8_t seconds)
+{
+    std::u16string text = AnsweredAndRight(examLength, right);
+    if (withTimeLeft) {
+        text += u"Er zijn nog " + NumberToText(minutes) + u" minuten en " + NumberToText(seconds) +
+                u" seconden\r\nresterende tijd over.\r\n";
     }
     // Widened: 100 times the right answers does not fit a byte.
     const std::int32_t percent =
-        static_cast<std::int32_t>(g_nRight) * 100 / static_cast<std::int32_t>(g_nExamLength);
+        static_cast<std::int32_t>(right) * 100 / static_cast<std::int32_t>(examLength);
     text += percent < kPassPercent ? u"Helaas, U bent niet geslaagd voor het proefexamen."
                                    : u"Proficiat! U bent Geslaagd!";
     return text;
@@ -243,8 +245,13 @@ std::u16string ExamReportText(const ExamWindow& wnd)
 
 std::u16string TimeOutReportText()
 {
-    std::u16string text = AnsweredAndRight(g_nAnswered);
-    text += g_nRight < kTimeOutPassRight
+    return TimeOutReportText(g_nAnswered, g_nRight);
+}
+
+std::u16string TimeOutReportText(std::uint8_t answered, std::uint8_t right)
+{
+    std::u16string text = AnsweredAndRight(answered, right);
+    text += right < kTimeOutPassRight
                 ? u"Helaas, U bent niet geslaagd\r\nomdat U niet voldoende juiste antwoorden\r\n"
                   u"gegeven hebt voordat de tijd verstreek."
                 : u"Omdat de tijd vertreken is maar\r\nU toch voldoende correcte antwoorden\r\n"

@@ -46,3 +46,11 @@ std::u16string ScoreText();
 std::u16string WrongAnswerText(const ExamWindow& wnd);
 std::u16string ExamReportText(const ExamWindow& wnd);
 std::u16string TimeOutReportText();
+
+// The same texts from what they tell. WrongAnswerText names the correct letter and its answer
+// (a letter other than 'A', 'B' or 'C': the opening words alone); the report of a normal end
+// gives the time left when withTimeLeft is set.
+std::u16string WrongAnswerText(std::uint8_t correct, const std::u16string& answer);
+std::u16string ExamReportText(std::uint8_t examLength, std::uint8_t right, bool withTimeLeft,
+                              std::uint8_t minutes, std::uint8_t seconds);
+std::u16string TimeOutReportText(std::uint8_t answered, std::uint8_t right);

@@ -51,7 +51,7 @@ TEST(Draw, FreshProgramStartsWithQuestion72ThenDraws87At19_42)
 
     StartExam(w);
     EXPECT_EQ(w.m_nQuestionNumber, 72);
-    EXPECT_EQ(Utf8(w.screen.number), "72");
+    EXPECT_EQ(w.screen.number, 72);
     SetClock(19, 42);
     AnswerRight(w);
     EXPECT_EQ(w.m_nQuestionNumber, 87);  // 214 is rejected, then 87

@@ -78,7 +78,7 @@ void ExpectWaiting(const FakeWindow& w, bool afterAnExam = true)
     EXPECT_TRUE(w.screen.answerA.empty() && w.screen.answerB.empty() && w.screen.answerC.empty());
     EXPECT_EQ(Utf8(w.screen.time), "20:00");
     EXPECT_EQ(Utf8(w.screen.score), "0 / 0");
-    EXPECT_EQ(Utf8(w.screen.number), "0");
+    EXPECT_EQ(w.screen.number, 0);
     // Before the first exam the hidden radios show the window's initial index 0.
     EXPECT_EQ(w.screen.radio, afterAnExam ? -1 : 0);
     EXPECT_TRUE(w.screen.random15);
@@ -131,7 +131,7 @@ TEST(StartExam, ShowsTheFirstQuestionInTheOrderOfItsSteps)
         StartExam(w);
         EXPECT_EQ(w.Log(), Join(common, {"EnableWindow(1,off)", "UpdateData(false)"}));
         EXPECT_EQ(Utf8(w.screen.time), "N.v.t.");
-        EXPECT_EQ(Utf8(w.screen.number), "1");
+        EXPECT_EQ(w.screen.number, 1);
         EXPECT_EQ(w.screen.question, g_questionBank[0].szQuestion);
         EXPECT_EQ(w.screen.answerB, g_questionBank[0].szAnswerB);
         EXPECT_EQ(g_chCorrect, g_questionBank[0].chCorrect);
@@ -317,7 +317,7 @@ TEST(FinishExam, ReportsAnAllQuestionsExamWithoutTimeAndWalksAll150InOrder)
         StartExam(w);
         for (int n = 1; n <= 150; ++n) {
             ASSERT_EQ(w.m_nQuestionNumber, n);
-            ASSERT_EQ(Utf8(w.screen.number), std::to_string(n));
+            ASSERT_EQ(w.screen.number, n);
             ASSERT_EQ(w.screen.question, g_questionBank[n - 1].szQuestion);
             ASSERT_EQ(g_askedList[0], 0);
             if (n < 150) Answer(w, n <= right);
@@ -332,7 +332,7 @@ TEST(FinishExam, ReportsAnAllQuestionsExamWithoutTimeAndWalksAll150InOrder)
                   "Het ProefExamen zit erop!\r\nU hebt 150 vragen beantwoord, "
                   "waarvan U er\r\n" +
                       std::to_string(right) + " juist van hebt beantwoord.\r\n" + verdict);
-        EXPECT_EQ(Utf8(w.boxes[0].behind.number), "150");
+        EXPECT_EQ(w.boxes[0].behind.number, 150);
         EXPECT_EQ(Utf8(w.boxes[0].behind.score), std::to_string(right) + " / 150");
         EXPECT_EQ(Utf8(w.boxes[0].behind.time), "N.v.t.");
         EXPECT_EQ(g_nRandomState, 1u);

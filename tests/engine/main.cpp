@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "program_state.h"
+#include "texts.h"
 
 namespace {
 
@@ -16,5 +17,6 @@ int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new FreshProgram);
+    SetFaultReporter([](const std::string& fault) { ADD_FAILURE() << fault; });
     return RUN_ALL_TESTS();
 }

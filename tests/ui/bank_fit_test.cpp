@@ -7,7 +7,7 @@
 #include "control_ids.h"
 #include "exam_flow.h"
 #include "question_bank.h"
-#include "ui_test_support.h"
+#include "window_test_support.h"
 
 class BankFitTest : public QObject {
     Q_OBJECT

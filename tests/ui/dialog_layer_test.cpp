@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "dialog_ex.h"
-#include "ui_test_support.h"
+#include "window_test_support.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "exam_clock.h"
 #include "exam_flow.h"
 #include "question_bank.h"
-#include "ui_test_support.h"
+#include "window_test_support.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "about_dlg.h"
 #include "control_ids.h"
 #include "dialog_units.h"
-#include "ui_test_support.h"
+#include "window_test_support.h"
 
 namespace {
 

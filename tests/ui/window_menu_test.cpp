@@ -11,7 +11,7 @@
 #include "about_dlg.h"
 #include "control_ids.h"
 #include "exam_flow.h"
-#include "ui_test_support.h"
+#include "window_test_support.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui_test_support.h"
+#include "window_test_support.h"
 
 #include <QAbstractButton>
 #include <QApplication>

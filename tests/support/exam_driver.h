@@ -3,13 +3,17 @@
 // Drives the exam engine with the events a real window can deliver, in any order the window
 // allows, and checks after each of them that the engine and the window are in a sound state.
 // Shared by the randomized exam test and the fuzzer, so it uses nothing of GoogleTest.
+//
+// The delivery is here (exam_driver.cpp), the invariants that hold between any two events in
+// exam_invariants.cpp, the checks of what each kind of event did in exam_event_checks.cpp, the
+// rules they are checked against in exam_model.cpp.
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "exam_window.h"
+#include "driven_window.h"
 
 // The events the window delivers between two operations. A message box is modal, so while one
 // is open only timer ticks arrive; the driver delivers those itself (see TicksWhileBoxOpen).
@@ -37,59 +41,6 @@ public:
     // How many ticks arrive while a box is open and the timer runs; the run stops early when the
     // timer stops.
     virtual unsigned TicksWhileBoxOpen() = 0;
-};
-
-// A window that keeps what each control shows: the bound members as the last push left them,
-// the marks that a click gives a radio or a checkbox before its operation runs, visibility,
-// enabled state, the caption of control 1 and the timer.
-class DrivenWindow : public ExamWindow {
-public:
-    struct Screen {
-        std::u16string question, answerA, answerB, answerC, time, score;
-        std::uint8_t number = 0;
-        int radio = -1;  // the ticked radio, -1 for none
-        bool random15 = false, allQuestions = false;
-        bool rightWrong = false, showSolution = false;  // marks of 1014 and 1017
-        bool operator==(const Screen&) const;
-    };
-    struct Controls {
-        bool radiosShown[3] = {false, false, false};
-        bool confirmEnabled = true;
-        bool checkboxesEnabled[4] = {true, true, true, true};  // 1012, 1013, 1014, 1017
-        std::u16string confirmCaption = u"Start Proefexamen";
-        bool timerRunning = false;
-        bool operator==(const Controls&) const = default;
-    };
-    struct Box {
-        std::u16string text;
-        bool hasTitle = false;
-        std::u16string title;
-        Screen behind;                          // the window as it stood when the box opened
-        Controls controls;                      // and its controls
-        std::uint8_t minutes = 0, seconds = 0;  // the clock then
-        int depth = 0;  // 1 for a box of an operation, 2 for a box opened while another is open
-    };
-
-    Screen screen;
-    Controls controls;
-    int pushes = 0;
-    int openBoxes = 0;
-    std::vector<Box> boxes;  // the boxes of the current event
-    // Runs while a box is open, before it closes.
-    void (*whileBoxOpen)(void* context) = nullptr;
-    void* boxContext = nullptr;
-    // Set when the engine calls an operation that the window does not allow, for instance a push
-    // that reads the controls back.
-    std::string misuse;
-
-    void UpdateData(bool saveAndValidate) override;
-    void ShowWindow(int controlId, bool show) override;
-    void EnableWindow(int controlId, bool enable) override;
-    void SetDlgItemText(int controlId, const std::u16string& text) override;
-    void CheckDlgButton(int controlId, bool checked) override;
-    void MessageBox(const std::u16string& text, const std::u16string* title) override;
-    void SetTimer(unsigned timerId, unsigned periodMs) override;
-    void KillTimer(unsigned timerId) override;
 };
 
 struct ExamDriverStats {
@@ -132,7 +83,7 @@ private:
         std::u16string question, answerA, answerB, answerC, time, score;
         std::uint8_t number;
         std::int32_t choice, random15, allQuestions;
-        DrivenWindow::Screen screen;
+        ScreenRecord screen;
         DrivenWindow::Controls controls;
         int pushes;
         bool operator==(const Snapshot&) const;
