@@ -32,7 +32,7 @@ void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 void InitWindowTests()
 {
     AfxInitApplication();
-    g_defaultHandler = qInstallMessageHandler(QuietHandler);
+    if (!g_defaultHandler) g_defaultHandler = qInstallMessageHandler(QuietHandler);
 }
 
 std::unique_ptr<CVizoraDlg> OpenExamWindow()
@@ -43,6 +43,27 @@ std::unique_ptr<CVizoraDlg> OpenExamWindow()
     dlg->activateWindow();
     if (!QTest::qWaitForWindowActive(dlg.get())) qWarning("the exam window did not become active");
     return dlg;
+}
+
+void ExamWindowFixture::initTestCase()
+{
+    InitWindowTests();
+}
+
+void ExamWindowFixture::init()
+{
+    RestoreLoadedProgram();
+    m_dlg = OpenExamWindow();
+    QVERIFY(m_dlg->isActiveWindow());
+}
+
+void ExamWindowFixture::cleanup()
+{
+    QWidget* popup = QApplication::activePopupWidget();
+    if (popup && m_menusMayStayOpen) popup->close();
+    m_dlg.reset();
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    if (!m_menusMayStayOpen) QVERIFY(!popup);
 }
 
 QWidget* Control(CDialogEx& dlg, int id)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -17,6 +18,22 @@ void InitWindowTests();
 
 // The exam window, built, opened and active, as the user first sees it.
 std::unique_ptr<CVizoraDlg> OpenExamWindow();
+
+// The fixture of the tests that play the exam window: each test opens it afresh on a freshly
+// loaded program; afterwards no box may be left open, nor, unless the test allows it, a menu.
+class ExamWindowFixture : public QObject {
+    Q_OBJECT
+
+protected:
+    CVizoraDlg& Dlg() { return *m_dlg; }
+    std::unique_ptr<CVizoraDlg> m_dlg;
+    bool m_menusMayStayOpen = false;
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+};
 
 QWidget* Control(CDialogEx& dlg, int id);
 // What a control shows: an edit's text (paragraphs as LF), a button's caption.

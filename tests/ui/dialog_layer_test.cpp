@@ -1,11 +1,20 @@
-// The dialog layer on a small template of the test's own: where Enter goes, what becomes of the
-// focus of a control that is disabled, and the items of the window menu.
+// The dialog layer, first on a small template of the test's own: where Enter goes, what becomes
+// of the focus of a control that is disabled, and the items of the window menu. Then on the exam
+// window: the push, which writes only what changed and clicks nothing, what a screen reader does
+// with a control, and clicks that arrive after their control was disabled or hidden.
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include "dialog_ex.h"
+#include "exam_flow.h"
 #include "window_test_support.h"
 
 namespace {
@@ -43,6 +52,15 @@ public:
 };
 
 enum class Default { Enabled, Disabled };
+
+// A click on its way while the window changes (a screen reader's Toggle, an animated click) must
+// not reach a control that the engine has since disabled or hidden.
+enum class Late {
+    ToggleModeThenStart,
+    ToggleOptionThenStart,
+    ModeClickThenStart,
+    RadioClickThenReset
+};
 
 }  // namespace
 
@@ -162,5 +180,224 @@ void DialogLayerTest::windowMenuItems()
     QCOMPARE(data, ids);
 }
 
-QTEST_MAIN(DialogLayerTest)
+class ExamWindowDialogTest : public ExamWindowFixture {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void pushRewritesOnlyChangedTexts();
+    void pushRadioIndex_data();
+    void pushRadioIndex();
+    void pushQuestionNumberAndModes_data();
+    void pushQuestionNumberAndModes();
+    void screenReaderActions();
+    void lateClicks_data();
+    void lateClicks();
+};
+
+void ExamWindowDialogTest::pushRewritesOnlyChangedTexts()
+{
+    CVizoraDlg& dlg = Dlg();
+    ClickControl(dlg, IDOK);
+    const int texts[] = {IDC_EDIT_QUESTION, IDC_EDIT_ANSWER_A, IDC_EDIT_ANSWER_B,
+                         IDC_EDIT_ANSWER_C, IDC_EDIT_SCORE,    IDC_EDIT_QUESTION_NUMBER};
+    std::vector<std::unique_ptr<QSignalSpy>> rewrites;
+    for (int id : texts) {
+        if (auto* edit = qobject_cast<QPlainTextEdit*>(Control(dlg, id))) {
+            QTextCursor cursor(edit->document());
+            cursor.setPosition(2);
+            cursor.setPosition(5, QTextCursor::KeepAnchor);
+            edit->setTextCursor(cursor);
+            rewrites.push_back(std::make_unique<QSignalSpy>(edit, &QPlainTextEdit::textChanged));
+        } else {
+            auto* line = qobject_cast<QLineEdit*>(Control(dlg, id));
+            line->setSelection(0, 1);
+        }
+    }
+    const QString before = Shown(dlg, IDC_EDIT_TIME);
+    dlg.OnTimer(kExamTimerId);
+    dlg.OnTimer(kExamTimerId);
+    QCOMPARE(before, QStringLiteral("20:00"));
+    QCOMPARE(Shown(dlg, IDC_EDIT_TIME), QStringLiteral("19:58"));
+    for (const auto& spy : rewrites) QCOMPARE(spy->count(), 0);
+    for (int id : texts) {
+        if (auto* edit = qobject_cast<QPlainTextEdit*>(Control(dlg, id)))
+            QCOMPARE(edit->textCursor().selectedText().size(), 3);
+        else
+            QCOMPARE(qobject_cast<QLineEdit*>(Control(dlg, id))->selectionLength(), 1);
+    }
+}
+
+void ExamWindowDialogTest::pushRadioIndex_data()
+{
+    QTest::addColumn<int>("before");  // radio ticked by a click first, -1 for none
+    QTest::addColumn<int>("index");
+    QTest::addRow("A") << -1 << 0;
+    QTest::addRow("B over A") << 0 << 1;
+    QTest::addRow("C over B") << 1 << 2;
+    QTest::addRow("none over B") << 1 << 3;
+    QTest::addRow("none over nothing") << -1 << 3;
+}
+
+void ExamWindowDialogTest::pushRadioIndex()
+{
+    QFETCH(int, before);
+    QFETCH(int, index);
+    CVizoraDlg& dlg = Dlg();
+    ClickControl(dlg, IDOK);
+    if (before >= 0) ClickControl(dlg, IDC_RADIO_A + before);
+
+    // No push clicks anything: the handlers would run the engine.
+    std::vector<std::unique_ptr<QSignalSpy>> clicks;
+    for (const DialogControl& c : dlg.Controls())
+        if (auto* button = qobject_cast<QAbstractButton*>(c.widget))
+            clicks.push_back(std::make_unique<QSignalSpy>(button, &QAbstractButton::clicked));
+    dlg.m_nAnswerChoice = index;
+    dlg.UpdateData(false);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(qobject_cast<QRadioButton*>(Control(dlg, IDC_RADIO_A + i))->isChecked(),
+                 i == index);
+    for (const auto& spy : clicks) QCOMPARE(spy->count(), 0);
+    // The group is still one of a kind: a click ticks one and unticks the others.
+    ClickControl(dlg, IDC_RADIO_C);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(qobject_cast<QRadioButton*>(Control(dlg, IDC_RADIO_A + i))->isChecked(), i == 2);
+}
+
+void ExamWindowDialogTest::pushQuestionNumberAndModes_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("random15");
+    QTest::addColumn<int>("allQuestions");
+    QTest::addRow("0") << 0 << 1 << 0;
+    QTest::addRow("7") << 7 << 0 << 1;
+    QTest::addRow("150") << 150 << 1 << 0;
+    QTest::addRow("both marks off") << 42 << 0 << 0;
+}
+
+void ExamWindowDialogTest::pushQuestionNumberAndModes()
+{
+    QFETCH(int, number);
+    QFETCH(int, random15);
+    QFETCH(int, allQuestions);
+    CVizoraDlg& dlg = Dlg();
+    dlg.m_nQuestionNumber = static_cast<std::uint8_t>(number);
+    dlg.m_bRandom15 = random15;
+    dlg.m_bAllQuestions = allQuestions;
+    dlg.UpdateData(false);
+    QCOMPARE(Shown(dlg, IDC_EDIT_QUESTION_NUMBER), QString::number(number));
+    QCOMPARE(qobject_cast<QAbstractButton*>(Control(dlg, IDC_CHECK_RANDOM15))->isChecked(),
+             random15 == 1);
+    QCOMPARE(qobject_cast<QAbstractButton*>(Control(dlg, IDC_CHECK_ALL_QUESTIONS))->isChecked(),
+             allQuestions == 1);
+}
+
+// What a screen reader does with a control (its "Toggle" or "Press") reaches the window as the
+// control's click: the engine hears of it, and the marks stay its own.
+void ExamWindowDialogTest::screenReaderActions()
+{
+    CVizoraDlg& dlg = Dlg();
+    auto act = [&](int id, const QString& action) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(Control(dlg, id));
+        QVERIFY(iface && iface->actionInterface());
+        QVERIFY2(iface->actionInterface()->actionNames().contains(action), qPrintable(action));
+        iface->actionInterface()->doAction(action);
+    };
+    auto checked = [&](int id) {
+        return qobject_cast<QAbstractButton*>(Control(dlg, id))->isChecked();
+    };
+    const QString toggle = QAccessibleActionInterface::toggleAction();
+    act(IDC_CHECK_ALL_QUESTIONS, toggle);
+    QTRY_COMPARE(Shown(dlg, IDC_EDIT_TIME), QStringLiteral("N.v.t."));
+    QVERIFY(!checked(IDC_CHECK_RANDOM15));
+    act(IDC_CHECK_ALL_QUESTIONS, toggle);  // the mode already chosen stays chosen
+    QTest::qWait(300);
+    QVERIFY(checked(IDC_CHECK_ALL_QUESTIONS));
+    act(IDC_CHECK_RIGHT_WRONG, toggle);
+    QTRY_VERIFY(!checked(IDC_CHECK_SHOW_SOLUTION));
+    QVERIFY(checked(IDC_CHECK_RIGHT_WRONG));
+    act(IDOK, QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(Shown(dlg, IDC_EDIT_QUESTION_NUMBER), QStringLiteral("1"));
+    act(IDC_RADIO_B, toggle);
+    QTRY_VERIFY(Control(dlg, IDOK)->isEnabled());
+    VerifyState(dlg, ExamState::AnswerTicked, 1);
+}
+
+void ExamWindowDialogTest::lateClicks_data()
+{
+    QTest::addColumn<Late>("late");
+    QTest::addColumn<bool>("random15");
+    QTest::addColumn<bool>("rightWrong");
+    QTest::addColumn<ExamState>("state");
+    // A Toggle acts at once, so the start that follows it sees the option it set.
+    QTest::addRow("Toggle all-150, then Start")
+        << Late::ToggleModeThenStart << false << false << ExamState::AwaitingAnswer;
+    QTest::addRow("Toggle right/wrong, then Start")
+        << Late::ToggleOptionThenStart << true << true << ExamState::AwaitingAnswer;
+    // A click still under way when the start disables the option changes neither mode nor mark.
+    QTest::addRow("animated all-150 click, then Start")
+        << Late::ModeClickThenStart << true << false << ExamState::AwaitingAnswer;
+    // Nor does one on an answer that a reset has hidden.
+    QTest::addRow("animated answer click, then Reset")
+        << Late::RadioClickThenReset << true << false << ExamState::Waiting;
+}
+
+void ExamWindowDialogTest::lateClicks()
+{
+    QFETCH(Late, late);
+    QFETCH(bool, random15);
+    QFETCH(bool, rightWrong);
+    QFETCH(ExamState, state);
+    CVizoraDlg& dlg = Dlg();
+    auto button = [&](int id) { return qobject_cast<QAbstractButton*>(Control(dlg, id)); };
+    auto toggle = [&](int id) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(Control(dlg, id));
+        iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    };
+    switch (late) {
+        case Late::ToggleModeThenStart:
+            toggle(IDC_CHECK_ALL_QUESTIONS);
+            ClickControl(dlg, IDOK);
+            break;
+        case Late::ToggleOptionThenStart:
+            toggle(IDC_CHECK_RIGHT_WRONG);
+            ClickControl(dlg, IDOK);
+            break;
+        case Late::ModeClickThenStart:
+            button(IDC_CHECK_ALL_QUESTIONS)->animateClick();
+            ClickControl(dlg, IDOK);
+            break;
+        case Late::RadioClickThenReset:
+            ClickControl(dlg, IDOK);
+            button(IDC_RADIO_B)->animateClick();
+            ClickControl(dlg, IDC_BUTTON_RESET);
+            break;
+    }
+    const QString number = Shown(dlg, IDC_EDIT_QUESTION_NUMBER);
+    QTest::qWait(300);  // past the 100 ms of an animated click
+
+    QCOMPARE(button(IDC_CHECK_RANDOM15)->isChecked(), random15);
+    QCOMPARE(button(IDC_CHECK_ALL_QUESTIONS)->isChecked(), !random15);
+    QCOMPARE(dlg.m_bRandom15, random15 ? 1 : 0);
+    QCOMPARE(button(IDC_CHECK_RIGHT_WRONG)->isChecked(), rightWrong);
+    QCOMPARE(g_bRightWrongMessage, rightWrong ? 1 : 0);
+    QCOMPARE(Shown(dlg, IDC_EDIT_QUESTION_NUMBER), number);
+    if (state != ExamState::Waiting && !random15) QCOMPARE(number, QStringLiteral("1"));
+    VerifyState(dlg, state);
+    if (QTest::currentTestFailed()) return;
+    auto* timer = dlg.findChild<QTimer*>(QStringLiteral("timer1"));
+    QCOMPARE(timer && timer->isActive(), random15 && state != ExamState::Waiting);
+    // A reset from here leaves no clock running.
+    ClickControl(dlg, IDC_BUTTON_RESET);
+    QVERIFY(!timer || !timer->isActive());
+}
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    DialogLayerTest onATemplate;
+    ExamWindowDialogTest onTheExamWindow;
+    const int failed = QTest::qExec(&onATemplate, argc, argv);
+    return failed + QTest::qExec(&onTheExamWindow, argc, argv);
+}
+
 #include "dialog_layer_test.moc"

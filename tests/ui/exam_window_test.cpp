@@ -1,12 +1,10 @@
 // The exam window played as a user plays it: clicks at the controls' places, keys, ticks of
 // the clock, and the boxes that come up on the way.
-#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -20,6 +18,8 @@ namespace {
 
 enum class Input { Mouse, Keyboard };
 enum class Feedback { Solution, RightWrong, None };
+enum class StartBy { Enter, EnterOnCheckBox, Space, Mouse };
+enum class CloseBy { Escape, Afsluiten, CloseBox, AltF4Command, AfsluitenByKeyboard };
 
 const QString kTitleRight = QStringLiteral("Goed Antwoord:");
 const QString kTitleWrong = QStringLiteral("Fout Antwoord:");
@@ -37,12 +37,12 @@ int AnswerFor(int n)
     return n % 3 == 2 ? (CorrectIndex() + 1) % 3 : CorrectIndex();
 }
 
+// The wrong-answer box's text as the engine words it.
 QString WrongAnswerBoxText(int correctIndex, const QuestionRecord& row)
 {
     const char16_t* answers[] = {row.szAnswerA, row.szAnswerB, row.szAnswerC};
-    return QStringLiteral("Aiaiai!!! Da's helaas fout! Het juiste antwoord was %1:\r\n\r\n")
-               .arg(QChar(u'A' + correctIndex)) +
-           QString::fromStdU16String(answers[correctIndex]);
+    return QString::fromStdU16String(
+        WrongAnswerText(static_cast<std::uint8_t>('A' + correctIndex), answers[correctIndex]));
 }
 
 int FocusedRadio(CVizoraDlg& dlg)
@@ -68,24 +68,10 @@ void TickByKeyboard(CVizoraDlg& dlg, int index)
 
 }  // namespace
 
-class ExamWindowTest : public QObject {
+class ExamWindowTest : public ExamWindowFixture {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { InitWindowTests(); }
-    void init()
-    {
-        RestoreLoadedProgram();
-        m_dlg = OpenExamWindow();
-        QVERIFY(m_dlg->isActiveWindow());
-    }
-    void cleanup()
-    {
-        m_dlg.reset();
-        QTRY_VERIFY(!QApplication::activeModalWidget());
-        QVERIFY(!QApplication::activePopupWidget());
-    }
-
     void firstView();
     void wholeExam_data();
     void wholeExam();
@@ -93,11 +79,6 @@ private Q_SLOTS:
     void confirmWithoutAnswer();
     void feedbackBoxes_data();
     void feedbackBoxes();
-    void pushRewritesOnlyChangedTexts();
-    void pushRadioIndex_data();
-    void pushRadioIndex();
-    void pushQuestionNumberAndModes_data();
-    void pushQuestionNumberAndModes();
     void modeAndOptionClicks();
     void timerRunsOnlyDuringRandomExam();
     void ticksReachWindowDuringBox();
@@ -107,21 +88,7 @@ private Q_SLOTS:
     void resetDuringExam();
     void closeDuringExam_data();
     void closeDuringExam();
-    void screenReaderActions();
-    void lateClicks_data();
-    void lateClicks();
-
-private:
-    CVizoraDlg& Dlg() { return *m_dlg; }
-    void StartByClick(bool random15);
-    std::unique_ptr<CVizoraDlg> m_dlg;
 };
-
-void ExamWindowTest::StartByClick(bool random15)
-{
-    if (!random15) ClickControl(Dlg(), IDC_CHECK_ALL_QUESTIONS);
-    ClickControl(Dlg(), IDOK);
-}
 
 void ExamWindowTest::firstView()
 {
@@ -234,21 +201,10 @@ void ExamWindowTest::wholeExam()
     QCOMPARE(watcher.Titles(), expectedTitles);
     for (const SeenBox& box : watcher.seen) VerifyBoxShape(box, &dlg);
 
-    const QString verdict =
-        right * 100 / length < 60
-            ? QStringLiteral("Helaas, U bent niet geslaagd voor het proefexamen.")
-            : QStringLiteral("Proficiat! U bent Geslaagd!");
-    const QString time =
-        random15
-            ? QStringLiteral("Er zijn nog 20 minuten en 0 seconden\r\nresterende tijd over.\r\n")
-            : QString();
-    QCOMPARE(
-        watcher.seen.back().text,
-        QStringLiteral("Het ProefExamen zit erop!\r\nU hebt %1 vragen beantwoord, waarvan U er\r\n"
-                       "%2 juist van hebt beantwoord.\r\n")
-                .arg(length)
-                .arg(right) +
-            time + verdict);
+    // No tick came: a 15-question exam reports the whole 20 minutes left.
+    QCOMPARE(watcher.seen.back().text, QString::fromStdU16String(ExamReportText(
+                                           static_cast<std::uint8_t>(length),
+                                           static_cast<std::uint8_t>(right), random15, 20, 0)));
     QCOMPARE(scoreBehindReport, QStringLiteral("%1 / %2").arg(right).arg(length));
     QCOMPARE(numberBehindReport, QString::number(numbers.back()));
     QVERIFY(!confirmEnabledBehindReport);
@@ -274,26 +230,34 @@ void ExamWindowTest::wholeExam()
 // a start: it must ask for an answer, never reach "Afsluiten".
 void ExamWindowTest::confirmWithoutAnswer_data()
 {
-    QTest::addColumn<QString>("startBy");
-    QTest::addRow("Enter") << QStringLiteral("Enter");
-    QTest::addRow("Enter on a checkbox") << QStringLiteral("Enter on a checkbox");
-    QTest::addRow("Space") << QStringLiteral("Space");
-    QTest::addRow("mouse") << QStringLiteral("mouse");
+    QTest::addColumn<StartBy>("startBy");
+    QTest::addRow("Enter") << StartBy::Enter;
+    QTest::addRow("Enter on a checkbox") << StartBy::EnterOnCheckBox;
+    QTest::addRow("Space") << StartBy::Space;
+    QTest::addRow("mouse") << StartBy::Mouse;
 }
 
 void ExamWindowTest::confirmWithoutAnswer()
 {
-    QFETCH(QString, startBy);
+    QFETCH(StartBy, startBy);
     CVizoraDlg& dlg = Dlg();
     ModalWatcher watcher;
-    if (startBy == u"Enter") PressKey(dlg, Qt::Key_Return);
-    if (startBy == u"Enter on a checkbox") {
-        // The checkbox is disabled by the start, and the focus it leaves is nobody's button.
-        Control(dlg, IDC_CHECK_RIGHT_WRONG)->setFocus(Qt::TabFocusReason);
-        PressKey(dlg, Qt::Key_Return);
+    switch (startBy) {
+        case StartBy::Enter:
+            PressKey(dlg, Qt::Key_Return);
+            break;
+        case StartBy::EnterOnCheckBox:
+            // The checkbox is disabled by the start, and the focus it leaves is nobody's button.
+            Control(dlg, IDC_CHECK_RIGHT_WRONG)->setFocus(Qt::TabFocusReason);
+            PressKey(dlg, Qt::Key_Return);
+            break;
+        case StartBy::Space:
+            PressKey(dlg, Qt::Key_Space);
+            break;
+        case StartBy::Mouse:
+            ClickControl(dlg, IDOK);
+            break;
     }
-    if (startBy == u"Space") PressKey(dlg, Qt::Key_Space);
-    if (startBy == u"mouse") ClickControl(dlg, IDOK);
     VerifyState(dlg, ExamState::AwaitingAnswer);
     if (QTest::currentTestFailed()) return;
     const QString question = Shown(dlg, IDC_EDIT_QUESTION_NUMBER);
@@ -356,103 +320,6 @@ void ExamWindowTest::feedbackBoxes()
     }
     QCOMPARE(Shown(dlg, IDC_EDIT_SCORE),
              answerRight ? QStringLiteral("1 / 1") : QStringLiteral("0 / 1"));
-}
-
-void ExamWindowTest::pushRewritesOnlyChangedTexts()
-{
-    CVizoraDlg& dlg = Dlg();
-    ClickControl(dlg, IDOK);
-    const int texts[] = {IDC_EDIT_QUESTION, IDC_EDIT_ANSWER_A, IDC_EDIT_ANSWER_B,
-                         IDC_EDIT_ANSWER_C, IDC_EDIT_SCORE,    IDC_EDIT_QUESTION_NUMBER};
-    std::vector<std::unique_ptr<QSignalSpy>> rewrites;
-    for (int id : texts) {
-        if (auto* edit = qobject_cast<QPlainTextEdit*>(Control(dlg, id))) {
-            QTextCursor cursor(edit->document());
-            cursor.setPosition(2);
-            cursor.setPosition(5, QTextCursor::KeepAnchor);
-            edit->setTextCursor(cursor);
-            rewrites.push_back(std::make_unique<QSignalSpy>(edit, &QPlainTextEdit::textChanged));
-        } else {
-            auto* line = qobject_cast<QLineEdit*>(Control(dlg, id));
-            line->setSelection(0, 1);
-        }
-    }
-    const QString before = Shown(dlg, IDC_EDIT_TIME);
-    dlg.OnTimer(kExamTimerId);
-    dlg.OnTimer(kExamTimerId);
-    QCOMPARE(before, QStringLiteral("20:00"));
-    QCOMPARE(Shown(dlg, IDC_EDIT_TIME), QStringLiteral("19:58"));
-    for (const auto& spy : rewrites) QCOMPARE(spy->count(), 0);
-    for (int id : texts) {
-        if (auto* edit = qobject_cast<QPlainTextEdit*>(Control(dlg, id)))
-            QCOMPARE(edit->textCursor().selectedText().size(), 3);
-        else
-            QCOMPARE(qobject_cast<QLineEdit*>(Control(dlg, id))->selectionLength(), 1);
-    }
-}
-
-void ExamWindowTest::pushRadioIndex_data()
-{
-    QTest::addColumn<int>("before");  // radio ticked by a click first, -1 for none
-    QTest::addColumn<int>("index");
-    QTest::addRow("A") << -1 << 0;
-    QTest::addRow("B over A") << 0 << 1;
-    QTest::addRow("C over B") << 1 << 2;
-    QTest::addRow("none over B") << 1 << 3;
-    QTest::addRow("none over nothing") << -1 << 3;
-}
-
-void ExamWindowTest::pushRadioIndex()
-{
-    QFETCH(int, before);
-    QFETCH(int, index);
-    CVizoraDlg& dlg = Dlg();
-    ClickControl(dlg, IDOK);
-    if (before >= 0) ClickControl(dlg, IDC_RADIO_A + before);
-
-    // No push clicks anything: the handlers would run the engine.
-    std::vector<std::unique_ptr<QSignalSpy>> clicks;
-    for (const DialogControl& c : dlg.Controls())
-        if (auto* button = qobject_cast<QAbstractButton*>(c.widget))
-            clicks.push_back(std::make_unique<QSignalSpy>(button, &QAbstractButton::clicked));
-    dlg.m_nAnswerChoice = index;
-    dlg.UpdateData(false);
-    for (int i = 0; i < 3; ++i)
-        QCOMPARE(qobject_cast<QRadioButton*>(Control(dlg, IDC_RADIO_A + i))->isChecked(),
-                 i == index);
-    for (const auto& spy : clicks) QCOMPARE(spy->count(), 0);
-    // The group is still one of a kind: a click ticks one and unticks the others.
-    ClickControl(dlg, IDC_RADIO_C);
-    for (int i = 0; i < 3; ++i)
-        QCOMPARE(qobject_cast<QRadioButton*>(Control(dlg, IDC_RADIO_A + i))->isChecked(), i == 2);
-}
-
-void ExamWindowTest::pushQuestionNumberAndModes_data()
-{
-    QTest::addColumn<int>("number");
-    QTest::addColumn<int>("random15");
-    QTest::addColumn<int>("allQuestions");
-    QTest::addRow("0") << 0 << 1 << 0;
-    QTest::addRow("7") << 7 << 0 << 1;
-    QTest::addRow("150") << 150 << 1 << 0;
-    QTest::addRow("both marks off") << 42 << 0 << 0;
-}
-
-void ExamWindowTest::pushQuestionNumberAndModes()
-{
-    QFETCH(int, number);
-    QFETCH(int, random15);
-    QFETCH(int, allQuestions);
-    CVizoraDlg& dlg = Dlg();
-    dlg.m_nQuestionNumber = static_cast<std::uint8_t>(number);
-    dlg.m_bRandom15 = random15;
-    dlg.m_bAllQuestions = allQuestions;
-    dlg.UpdateData(false);
-    QCOMPARE(Shown(dlg, IDC_EDIT_QUESTION_NUMBER), QString::number(number));
-    QCOMPARE(qobject_cast<QAbstractButton*>(Control(dlg, IDC_CHECK_RANDOM15))->isChecked(),
-             random15 == 1);
-    QCOMPARE(qobject_cast<QAbstractButton*>(Control(dlg, IDC_CHECK_ALL_QUESTIONS))->isChecked(),
-             allQuestions == 1);
 }
 
 void ExamWindowTest::modeAndOptionClicks()
@@ -568,11 +435,7 @@ void ExamWindowTest::timeOut()
     dlg.OnTimer(kExamTimerId);
     QCOMPARE(watcher.Titles(), QStringList{kTitleTimeOut});
     VerifyBoxShape(watcher.seen[0], &dlg);
-    QCOMPARE(watcher.seen[0].text,
-             QStringLiteral(
-                 "Het ProefExamen zit erop!\r\nU hebt 1 vragen beantwoord, waarvan U er\r\n"
-                 "1 juist van hebt beantwoord.\r\nHelaas, U bent niet geslaagd\r\nomdat U "
-                 "niet voldoende juiste antwoorden\r\ngegeven hebt voordat de tijd verstreek."));
+    QCOMPARE(watcher.seen[0].text, QString::fromStdU16String(TimeOutReportText(1, 1)));
     QCOMPARE(timeWhileOpen, QStringLiteral("Tijd is om!"));
     VerifyState(dlg, ExamState::Waiting);
     QCOMPARE(Shown(dlg, IDC_EDIT_TIME), QStringLiteral("20:00"));
@@ -591,8 +454,7 @@ void ExamWindowTest::timeOutDuringFeedbackBox()
     });
     ClickControl(dlg, IDOK);
     QCOMPARE(watcher.Titles(), (QStringList{kTitleWrong, kTitleTimeOut}));
-    QVERIFY(watcher.seen[1].text.contains(
-        QStringLiteral("U hebt 1 vragen beantwoord, waarvan U er\r\n0 juist")));
+    QCOMPARE(watcher.seen[1].text, QString::fromStdU16String(TimeOutReportText(1, 0)));
     VerifyState(dlg, ExamState::Waiting);
     QCOMPARE(Shown(dlg, IDC_EDIT_TIME), QStringLiteral("20:00"));
     // The program goes on as usual.
@@ -617,17 +479,19 @@ void ExamWindowTest::resetDuringExam()
 
 void ExamWindowTest::closeDuringExam_data()
 {
-    QTest::addColumn<QString>("how");
-    for (const char* how :
-         {"Escape", "Afsluiten", "close box", "Alt+F4 command", "Afsluiten by keyboard"})
-        QTest::addRow("%s", how) << QString::fromLatin1(how);
+    QTest::addColumn<CloseBy>("how");
+    QTest::addRow("Escape") << CloseBy::Escape;
+    QTest::addRow("Afsluiten") << CloseBy::Afsluiten;
+    QTest::addRow("close box") << CloseBy::CloseBox;
+    QTest::addRow("Alt+F4 command") << CloseBy::AltF4Command;
+    QTest::addRow("Afsluiten by keyboard") << CloseBy::AfsluitenByKeyboard;
 }
 
 // The program ends at once in the middle of an exam: the modal run returns with cancel and no
 // box comes up.
 void ExamWindowTest::closeDuringExam()
 {
-    QFETCH(QString, how);
+    QFETCH(CloseBy, how);
     m_dlg.reset();
     RestoreLoadedProgram();
     CVizoraDlg dlg;
@@ -638,13 +502,23 @@ void ExamWindowTest::closeDuringExam()
         ClickControl(dlg, IDOK);
         ClickControl(dlg, IDC_RADIO_A);
         examRan = g_bWaitingForStart == 0;
-        if (how == u"Escape") PressKey(dlg, Qt::Key_Escape);
-        if (how == u"Afsluiten") ClickControl(dlg, IDCANCEL);
-        if (how == u"close box") dlg.close();
-        if (how == u"Alt+F4 command") dlg.OnSysCommand(SC_CLOSE, 0);
-        if (how == u"Afsluiten by keyboard") {
-            Control(dlg, IDCANCEL)->setFocus();
-            PressKey(dlg, Qt::Key_Return);
+        switch (how) {
+            case CloseBy::Escape:
+                PressKey(dlg, Qt::Key_Escape);
+                break;
+            case CloseBy::Afsluiten:
+                ClickControl(dlg, IDCANCEL);
+                break;
+            case CloseBy::CloseBox:
+                dlg.close();
+                break;
+            case CloseBy::AltF4Command:
+                dlg.OnSysCommand(SC_CLOSE, 0);
+                break;
+            case CloseBy::AfsluitenByKeyboard:
+                Control(dlg, IDCANCEL)->setFocus();
+                PressKey(dlg, Qt::Key_Return);
+                break;
         }
         if (dlg.isVisible()) dlg.done(-1);  // the way out did not work
     });
@@ -652,115 +526,6 @@ void ExamWindowTest::closeDuringExam()
     QVERIFY(examRan);
     QVERIFY(watcher.seen.empty());
     QVERIFY(!dlg.findChild<QTimer*>(QStringLiteral("timer1"))->isActive());
-}
-
-// What a screen reader does with a control (its "Toggle" or "Press") reaches the window as the
-// control's click: the engine hears of it, and the marks stay its own.
-void ExamWindowTest::screenReaderActions()
-{
-    CVizoraDlg& dlg = Dlg();
-    auto act = [&](int id, const QString& action) {
-        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(Control(dlg, id));
-        QVERIFY(iface && iface->actionInterface());
-        QVERIFY2(iface->actionInterface()->actionNames().contains(action), qPrintable(action));
-        iface->actionInterface()->doAction(action);
-    };
-    auto checked = [&](int id) {
-        return qobject_cast<QAbstractButton*>(Control(dlg, id))->isChecked();
-    };
-    const QString toggle = QAccessibleActionInterface::toggleAction();
-    act(IDC_CHECK_ALL_QUESTIONS, toggle);
-    QTRY_COMPARE(Shown(dlg, IDC_EDIT_TIME), QStringLiteral("N.v.t."));
-    QVERIFY(!checked(IDC_CHECK_RANDOM15));
-    act(IDC_CHECK_ALL_QUESTIONS, toggle);  // the mode already chosen stays chosen
-    QTest::qWait(300);
-    QVERIFY(checked(IDC_CHECK_ALL_QUESTIONS));
-    act(IDC_CHECK_RIGHT_WRONG, toggle);
-    QTRY_VERIFY(!checked(IDC_CHECK_SHOW_SOLUTION));
-    QVERIFY(checked(IDC_CHECK_RIGHT_WRONG));
-    act(IDOK, QAccessibleActionInterface::pressAction());
-    QTRY_COMPARE(Shown(dlg, IDC_EDIT_QUESTION_NUMBER), QStringLiteral("1"));
-    act(IDC_RADIO_B, toggle);
-    QTRY_VERIFY(Control(dlg, IDOK)->isEnabled());
-    VerifyState(dlg, ExamState::AnswerTicked, 1);
-}
-
-// A click on its way while the window changes (a screen reader's Toggle, an animated click) must
-// not reach a control that the engine has since disabled or hidden.
-enum class Late {
-    ToggleModeThenStart,
-    ToggleOptionThenStart,
-    ModeClickThenStart,
-    RadioClickThenReset
-};
-
-void ExamWindowTest::lateClicks_data()
-{
-    QTest::addColumn<Late>("late");
-    QTest::addColumn<bool>("random15");
-    QTest::addColumn<bool>("rightWrong");
-    QTest::addColumn<ExamState>("state");
-    // A Toggle acts at once, so the start that follows it sees the option it set.
-    QTest::addRow("Toggle all-150, then Start")
-        << Late::ToggleModeThenStart << false << false << ExamState::AwaitingAnswer;
-    QTest::addRow("Toggle right/wrong, then Start")
-        << Late::ToggleOptionThenStart << true << true << ExamState::AwaitingAnswer;
-    // A click still under way when the start disables the option changes neither mode nor mark.
-    QTest::addRow("animated all-150 click, then Start")
-        << Late::ModeClickThenStart << true << false << ExamState::AwaitingAnswer;
-    // Nor does one on an answer that a reset has hidden.
-    QTest::addRow("animated answer click, then Reset")
-        << Late::RadioClickThenReset << true << false << ExamState::Waiting;
-}
-
-void ExamWindowTest::lateClicks()
-{
-    QFETCH(Late, late);
-    QFETCH(bool, random15);
-    QFETCH(bool, rightWrong);
-    QFETCH(ExamState, state);
-    CVizoraDlg& dlg = Dlg();
-    auto button = [&](int id) { return qobject_cast<QAbstractButton*>(Control(dlg, id)); };
-    auto toggle = [&](int id) {
-        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(Control(dlg, id));
-        iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-    };
-    switch (late) {
-        case Late::ToggleModeThenStart:
-            toggle(IDC_CHECK_ALL_QUESTIONS);
-            ClickControl(dlg, IDOK);
-            break;
-        case Late::ToggleOptionThenStart:
-            toggle(IDC_CHECK_RIGHT_WRONG);
-            ClickControl(dlg, IDOK);
-            break;
-        case Late::ModeClickThenStart:
-            button(IDC_CHECK_ALL_QUESTIONS)->animateClick();
-            ClickControl(dlg, IDOK);
-            break;
-        case Late::RadioClickThenReset:
-            ClickControl(dlg, IDOK);
-            button(IDC_RADIO_B)->animateClick();
-            ClickControl(dlg, IDC_BUTTON_RESET);
-            break;
-    }
-    const QString number = Shown(dlg, IDC_EDIT_QUESTION_NUMBER);
-    QTest::qWait(300);  // past the 100 ms of an animated click
-
-    QCOMPARE(button(IDC_CHECK_RANDOM15)->isChecked(), random15);
-    QCOMPARE(button(IDC_CHECK_ALL_QUESTIONS)->isChecked(), !random15);
-    QCOMPARE(dlg.m_bRandom15, random15 ? 1 : 0);
-    QCOMPARE(button(IDC_CHECK_RIGHT_WRONG)->isChecked(), rightWrong);
-    QCOMPARE(g_bRightWrongMessage, rightWrong ? 1 : 0);
-    QCOMPARE(Shown(dlg, IDC_EDIT_QUESTION_NUMBER), number);
-    if (state != ExamState::Waiting && !random15) QCOMPARE(number, QStringLiteral("1"));
-    VerifyState(dlg, state);
-    if (QTest::currentTestFailed()) return;
-    auto* timer = dlg.findChild<QTimer*>(QStringLiteral("timer1"));
-    QCOMPARE(timer && timer->isActive(), random15 && state != ExamState::Waiting);
-    // A reset from here leaves no clock running.
-    ClickControl(dlg, IDC_BUTTON_RESET);
-    QVERIFY(!timer || !timer->isActive());
 }
 
 QTEST_MAIN(ExamWindowTest)

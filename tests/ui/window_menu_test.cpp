@@ -15,6 +15,10 @@
 
 namespace {
 
+enum class OpenBy { AltSpace, RightClick, RightClickDuringExam };
+enum class CloseBy { Ok, Enter, Escape, CloseBox };
+enum class Effect { About, Nothing, Minimised, Closed };
+
 struct MenuItem {
     QString text;
     unsigned id;  // 0 for a separator
@@ -36,23 +40,13 @@ QMenu* OpenMenu()
 
 }  // namespace
 
-class WindowMenuTest : public QObject {
+class WindowMenuTest : public ExamWindowFixture {
     Q_OBJECT
 
-private Q_SLOTS:
-    void initTestCase() { InitWindowTests(); }
-    void init()
-    {
-        RestoreLoadedProgram();
-        m_dlg = OpenExamWindow();
-    }
-    void cleanup()
-    {
-        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-        m_dlg.reset();
-        QTRY_VERIFY(!QApplication::activeModalWidget());
-    }
+public:
+    WindowMenuTest() { m_menusMayStayOpen = true; }
 
+private Q_SLOTS:
     void menuOpens_data();
     void menuOpens();
     void rightClickOnControlOpensNoMenu();
@@ -64,29 +58,26 @@ private Q_SLOTS:
     void unknownCommandsDuringExam();
     void clockRunsWhileAboutIsOpen();
     void timeOutOverAboutBox();
-
-private:
-    std::unique_ptr<CVizoraDlg> m_dlg;
 };
 
 void WindowMenuTest::menuOpens_data()
 {
-    QTest::addColumn<QString>("how");
+    QTest::addColumn<OpenBy>("how");
     QTest::addColumn<QPoint>("dlu");  // where a right-click goes, in dialog units
-    QTest::addRow("Alt+Space") << QStringLiteral("Alt+Space") << QPoint();
-    QTest::addRow("margin") << QStringLiteral("click") << QPoint(3, 3);
-    QTest::addRow("inside a group box") << QStringLiteral("click") << QPoint(40, 110);
-    QTest::addRow("on a label") << QStringLiteral("click") << QPoint(196, 255);
-    QTest::addRow("during an exam") << QStringLiteral("exam") << QPoint(495, 150);
+    QTest::addRow("Alt+Space") << OpenBy::AltSpace << QPoint();
+    QTest::addRow("margin") << OpenBy::RightClick << QPoint(3, 3);
+    QTest::addRow("inside a group box") << OpenBy::RightClick << QPoint(40, 110);
+    QTest::addRow("on a label") << OpenBy::RightClick << QPoint(196, 255);
+    QTest::addRow("during an exam") << OpenBy::RightClickDuringExam << QPoint(495, 150);
 }
 
 void WindowMenuTest::menuOpens()
 {
-    QFETCH(QString, how);
+    QFETCH(OpenBy, how);
     QFETCH(QPoint, dlu);
     CVizoraDlg& dlg = *m_dlg;
-    if (how == u"exam") ClickControl(dlg, IDOK);
-    if (how == u"Alt+Space")
+    if (how == OpenBy::RightClickDuringExam) ClickControl(dlg, IDOK);
+    if (how == OpenBy::AltSpace)
         PressKey(dlg, Qt::Key_Space, Qt::AltModifier);
     else
         ClickAt(dlg, QPoint(dlg.Units().MapX(dlu.x()), dlg.Units().MapY(dlu.y())), Qt::RightButton);
@@ -137,14 +128,16 @@ void WindowMenuTest::aboutItem()
 
 void WindowMenuTest::aboutBoxCloses_data()
 {
-    QTest::addColumn<QString>("how");
-    for (const char* how : {"OK", "Enter", "Escape", "close box"})
-        QTest::addRow("%s", how) << QString::fromLatin1(how);
+    QTest::addColumn<CloseBy>("how");
+    QTest::addRow("OK") << CloseBy::Ok;
+    QTest::addRow("Enter") << CloseBy::Enter;
+    QTest::addRow("Escape") << CloseBy::Escape;
+    QTest::addRow("close box") << CloseBy::CloseBox;
 }
 
 void WindowMenuTest::aboutBoxCloses()
 {
-    QFETCH(QString, how);
+    QFETCH(CloseBy, how);
     CVizoraDlg& dlg = *m_dlg;
     ClickControl(dlg, IDOK);
     ClickControl(dlg, IDC_RADIO_C);
@@ -153,10 +146,20 @@ void WindowMenuTest::aboutBoxCloses()
         auto* about = dynamic_cast<CAboutDlg*>(box);
         QVERIFY(about);
         QVERIFY(QTest::qWaitForWindowExposed(about));
-        if (how == u"OK") ClickControl(*about, IDOK);
-        if (how == u"Enter") QTest::keyClick(about->windowHandle(), Qt::Key_Return);
-        if (how == u"Escape") QTest::keyClick(about->windowHandle(), Qt::Key_Escape);
-        if (how == u"close box") about->close();
+        switch (how) {
+            case CloseBy::Ok:
+                ClickControl(*about, IDOK);
+                break;
+            case CloseBy::Enter:
+                QTest::keyClick(about->windowHandle(), Qt::Key_Return);
+                break;
+            case CloseBy::Escape:
+                QTest::keyClick(about->windowHandle(), Qt::Key_Escape);
+                break;
+            case CloseBy::CloseBox:
+                about->close();
+                break;
+        }
         closed = !about->isVisible();
     });
     dlg.OnSysCommand(IDM_ABOUTBOX, 0);
@@ -168,29 +171,30 @@ void WindowMenuTest::aboutBoxCloses()
 void WindowMenuTest::sysCommands_data()
 {
     QTest::addColumn<unsigned>("id");
-    QTest::addColumn<QString>("effect");
-    QTest::addRow("16") << 16u << QStringLiteral("About");
-    QTest::addRow("17") << 17u << QStringLiteral("About");
-    QTest::addRow("31") << 31u << QStringLiteral("About");
-    QTest::addRow("32") << 32u << QStringLiteral("nothing");
-    QTest::addRow("15") << 15u << QStringLiteral("nothing");
-    QTest::addRow("minimise") << SC_MINIMIZE << QStringLiteral("minimised");
-    QTest::addRow("close") << SC_CLOSE << QStringLiteral("closed");
-    QTest::addRow("close, low bits set") << (SC_CLOSE | 3u) << QStringLiteral("closed");
+    QTest::addColumn<Effect>("effect");
+    QTest::addRow("16") << 16u << Effect::About;
+    QTest::addRow("17") << 17u << Effect::About;
+    QTest::addRow("31") << 31u << Effect::About;
+    QTest::addRow("32") << 32u << Effect::Nothing;
+    QTest::addRow("15") << 15u << Effect::Nothing;
+    QTest::addRow("minimise") << SC_MINIMIZE << Effect::Minimised;
+    QTest::addRow("close") << SC_CLOSE << Effect::Closed;
+    QTest::addRow("close, low bits set") << (SC_CLOSE | 3u) << Effect::Closed;
 }
 
 void WindowMenuTest::sysCommands()
 {
     QFETCH(unsigned, id);
-    QFETCH(QString, effect);
+    QFETCH(Effect, effect);
     CVizoraDlg& dlg = *m_dlg;
     ModalWatcher watcher;
     dlg.OnSysCommand(id, 0);
-    QCOMPARE(watcher.Titles(),
-             effect == u"About" ? QStringList{QStringLiteral("Over SportVizora")} : QStringList{});
-    QCOMPARE(bool(dlg.windowState() & Qt::WindowMinimized), effect == u"minimised");
-    QCOMPARE(dlg.isVisible(), effect != u"closed");
-    if (effect == u"closed") QCOMPARE(dlg.result(), IDCANCEL);
+    QCOMPARE(watcher.Titles(), effect == Effect::About
+                                   ? QStringList{QStringLiteral("Over SportVizora")}
+                                   : QStringList{});
+    QCOMPARE(bool(dlg.windowState() & Qt::WindowMinimized), effect == Effect::Minimised);
+    QCOMPARE(dlg.isVisible(), effect != Effect::Closed);
+    if (effect == Effect::Closed) QCOMPARE(dlg.result(), IDCANCEL);
 }
 
 // A command that is neither the About item nor one that the default handling knows is dropped,
