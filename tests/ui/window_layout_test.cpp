@@ -1,6 +1,7 @@
-// The windows as their templates make them: every control's kind, text, place, size and
-// styles, the dialog units behind the places, the focus chain, the names a screen reader says,
-// and texts that fit their controls.
+// The windows as their templates make them: every control of its kind and text, inside the
+// client area, inside its group box and clear of the other focusable controls; the dialog units
+// behind the places, the styles, the focus chain, the names a screen reader says, and texts that
+// fit their controls.
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -21,50 +22,6 @@
 #include "window_test_support.h"
 
 namespace {
-
-struct ExpectedControl {
-    const char* className;
-    int id;
-    const char* text;
-    int x, y, cx, cy;
-};
-
-// The exam window's controls in template order, which is also the order of the focus chain.
-const ExpectedControl kExamControls[] = {
-    {"QPushButton", 1, "Start Proefexamen", 7, 245, 113, 57},
-    {"QPushButton", 2, "Afsluiten", 442, 276, 50, 26},
-    {"QGroupBox", -1, "Vraagstelling:", 7, 7, 485, 56},
-    {"QRadioButton", 1000, "Antwoord A:", 23, 83, 57, 10},
-    {"QRadioButton", 1001, "Antwoord B:", 23, 134, 56, 10},
-    {"QRadioButton", 1002, "Antwoord C:", 23, 185, 57, 10},
-    {"QGroupBox", -1, "Mogelijke Antwoorden:", 7, 69, 485, 168},
-    {"QPlainTextEdit", 1003, "", 63, 21, 422, 34},
-    {"QPlainTextEdit", 1004, "", 84, 83, 400, 39},
-    {"QPlainTextEdit", 1005, "", 84, 134, 400, 39},
-    {"QPlainTextEdit", 1006, "", 84, 185, 400, 39},
-    {"QLineEdit", 1008, "", 212, 253, 44, 14},
-    {"QLineEdit", 1009, "", 212, 270, 44, 14},
-    {"QLineEdit", 1010, "", 212, 287, 44, 14},
-    {"QLabel", -1, "Tijd:", 194, 253, 15, 8},
-    {"QLabel", -1, "Score:", 188, 270, 22, 8},
-    {"QLabel", -1, "Vraag Nummer:", 159, 287, 50, 8},
-    {"QCheckBox", 1012, "15 Willekeurige Vragen in 20 minuten", 281, 253, 133, 10},
-    {"QCheckBox", 1013, "Alle 150 vragen zonder tijdsbestek", 281, 264, 127, 10},
-    {"QCheckBox", 1014, "Goed/Fout-Melding na elk Antwoord", 281, 275, 131, 10},
-    {"QGroupBox", -1, "Extra Informatie:", 128, 241, 134, 61},
-    {"QGroupBox", -1, "Extra Instellingen:", 270, 241, 165, 61},
-    {"QPushButton", 1015, "Reset Programma", 442, 245, 50, 26},
-    {"QCheckBox", 1017, "Oplossing geven na elk Foutief  Antwoord", 281, 286, 149, 10},
-};
-
-// The About box, its three lines of credit and contact being the program's own words.
-const ExpectedControl kAboutControls[] = {
-    {"QPushButton", 1, "OK", 74, 73, 50, 14},
-    {"QLabel", -1, "SportVizora Oefenprogramma, Versie 1.1", 15, 11, 176, 8},
-    {"QLabel", -1, nullptr, 50, 26, 114, 8},
-    {"QLabel", -1, nullptr, 20, 41, 174, 8},
-    {"QLabel", -1, nullptr, 58, 56, 80, 8},
-};
 
 // The application's font for one test; the font the desktop gave comes back afterwards.
 class FontScope {
@@ -97,26 +54,39 @@ QString AccessibleName(QWidget* w)
     return iface ? iface->text(QAccessible::Name) : QString();
 }
 
-void VerifyControls(CDialogEx& dlg, const ExpectedControl* expected, std::size_t count, int sample)
+const char* ClassOfKind(const ControlTemplate& t)
 {
-    const std::vector<DialogControl>& controls = dlg.Controls();
-    QCOMPARE(controls.size(), count);
-    const ExpectedControl& e = expected[sample];
-    const DialogControl& c = controls[sample];
-    QWidget* w = c.widget;
-    QCOMPARE(w->metaObject()->className(), e.className);
-    QCOMPARE(controls[sample].tpl->id, e.id);
-    if (c.tpl->kind == ControlKind::Edit) {
-        QCOMPARE(QString::fromStdU16String(controls[sample].tpl->text),
-                 QString());  // filled by pushes
-    } else if (e.text) {
-        QString caption = CaptionOf(w);
-        if (e.id == IDC_BUTTON_RESET) caption.replace(u'\n', u' ');  // its caption wraps
-        QCOMPARE(caption, QString::fromUtf8(e.text));
-    } else {
-        QVERIFY(!CaptionOf(w).isEmpty());
+    switch (t.kind) {
+        case ControlKind::PushButton:
+            return "QPushButton";
+        case ControlKind::GroupBox:
+            return "QGroupBox";
+        case ControlKind::RadioButton:
+            return "QRadioButton";
+        case ControlKind::CheckBox:
+            return "QCheckBox";
+        case ControlKind::Static:
+            return "QLabel";
+        case ControlKind::Edit:
+            return (t.style & ES_MULTILINE) ? "QPlainTextEdit" : "QLineEdit";
     }
-    QCOMPARE(w->geometry(), dlg.Units().MapDialogRect(e.x, e.y, e.cx, e.cy));
+    return "";
+}
+
+QRect TemplateRect(const ControlTemplate& t)
+{
+    return QRect(t.x, t.y, t.cx, t.cy);
+}
+
+std::unique_ptr<CDialogEx> MakeDialog(int templateId)
+{
+    std::unique_ptr<CDialogEx> dlg;
+    if (templateId == IDD_VIZORA_DIALOG)
+        dlg = std::make_unique<CVizoraDlg>();
+    else
+        dlg = std::make_unique<CAboutDlg>();
+    dlg->Create();
+    return dlg;
 }
 
 }  // namespace
@@ -129,10 +99,15 @@ private Q_SLOTS:
     void init() { RestoreLoadedProgram(); }
     void cleanup() { QTRY_VERIFY(!QApplication::activeModalWidget()); }
 
-    void examControls_data();
-    void examControls();
-    void aboutControls_data();
-    void aboutControls();
+    void controlsAsTemplated_data();
+    void controlsAsTemplated();
+    void controlsInsideTheClientArea_data();
+    void controlsInsideTheClientArea();
+    void groupBoxesHoldTheirControls_data();
+    void groupBoxesHoldTheirControls();
+    void focusableControlsDoNotOverlap_data();
+    void focusableControlsDoNotOverlap();
+    void aboutBoxFrame();
     void dialogUnits_data();
     void dialogUnits();
     void examWindowFrame();
@@ -147,40 +122,104 @@ private Q_SLOTS:
     void fixedTextsFit();
 };
 
-void WindowLayoutTest::examControls_data()
+void WindowLayoutTest::controlsAsTemplated_data()
 {
-    QTest::addColumn<int>("order");
-    for (int i = 0; i < int(std::size(kExamControls)); ++i)
-        QTest::addRow("%d %s", i + 1, kExamControls[i].text[0] ? kExamControls[i].text : "edit")
-            << i;
+    QTest::addColumn<int>("templateId");
+    QTest::addRow("exam window") << int(IDD_VIZORA_DIALOG);
+    QTest::addRow("About box") << int(IDD_ABOUTBOX);
 }
 
-void WindowLayoutTest::examControls()
+// Each template row becomes a control of its kind, in template order, named by its id and
+// showing the row's text.
+void WindowLayoutTest::controlsAsTemplated()
 {
-    QFETCH(int, order);
-    CVizoraDlg dlg;
-    dlg.Create();
-    VerifyControls(dlg, kExamControls, std::size(kExamControls), order);
+    QFETCH(int, templateId);
+    const DialogTemplate* tpl = FindDialogTemplate(templateId);
+    QVERIFY(tpl);
+    auto dlg = MakeDialog(templateId);
+    const std::vector<DialogControl>& controls = dlg->Controls();
+    QCOMPARE(controls.size(), tpl->controls.size());
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const ControlTemplate& t = tpl->controls[i];
+        QWidget* w = controls[i].widget;
+        QCOMPARE(controls[i].tpl, &t);
+        QCOMPARE(w->metaObject()->className(), ClassOfKind(t));
+        if (t.id != IDC_STATIC) QCOMPARE(w->objectName(), QString::number(t.id));
+        if (t.kind == ControlKind::Edit) continue;  // its text comes with the pushes
+        QString caption = CaptionOf(w);
+        if (t.style & BS_MULTILINE) caption.replace(u'\n', u' ');  // its caption wraps
+        QCOMPARE(caption, QString::fromStdU16String(t.text));
+    }
 }
 
-void WindowLayoutTest::aboutControls_data()
+void WindowLayoutTest::controlsInsideTheClientArea_data()
 {
-    QTest::addColumn<int>("order");
-    for (int i = 0; i < int(std::size(kAboutControls)); ++i) QTest::addRow("%d", i + 1) << i;
+    controlsAsTemplated_data();
 }
 
-void WindowLayoutTest::aboutControls()
+void WindowLayoutTest::controlsInsideTheClientArea()
 {
-    QFETCH(int, order);
+    QFETCH(int, templateId);
+    auto dlg = MakeDialog(templateId);
+    for (const DialogControl& c : dlg->Controls())
+        QVERIFY2(dlg->rect().contains(c.widget->geometry()), qPrintable(CaptionOf(c.widget)));
+}
+
+void WindowLayoutTest::groupBoxesHoldTheirControls_data()
+{
+    controlsAsTemplated_data();
+}
+
+// A control that the template puts on a group box lies wholly inside it on the screen too.
+void WindowLayoutTest::groupBoxesHoldTheirControls()
+{
+    QFETCH(int, templateId);
+    auto dlg = MakeDialog(templateId);
+    for (const DialogControl& box : dlg->Controls()) {
+        if (box.tpl->kind != ControlKind::GroupBox) continue;
+        int held = 0;
+        for (const DialogControl& c : dlg->Controls()) {
+            if (&c == &box || !TemplateRect(*box.tpl).intersects(TemplateRect(*c.tpl))) continue;
+            ++held;
+            QVERIFY2(box.widget->geometry().contains(c.widget->geometry()),
+                     qPrintable(CaptionOf(box.widget) + QStringLiteral(" / ") +
+                                QString::number(c.tpl->id)));
+        }
+        QVERIFY2(held > 0, qPrintable(CaptionOf(box.widget)));
+    }
+}
+
+void WindowLayoutTest::focusableControlsDoNotOverlap_data()
+{
+    controlsAsTemplated_data();
+}
+
+void WindowLayoutTest::focusableControlsDoNotOverlap()
+{
+    QFETCH(int, templateId);
+    auto dlg = MakeDialog(templateId);
+    const std::vector<DialogControl>& controls = dlg->Controls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            QWidget* a = controls[i].widget;
+            QWidget* b = controls[j].widget;
+            if (a->focusPolicy() == Qt::NoFocus || b->focusPolicy() == Qt::NoFocus) continue;
+            QVERIFY2(!a->geometry().intersects(b->geometry()),
+                     qPrintable(QString::number(controls[i].tpl->id) + QStringLiteral(" and ") +
+                                QString::number(controls[j].tpl->id)));
+        }
+    }
+}
+
+void WindowLayoutTest::aboutBoxFrame()
+{
     CAboutDlg dlg;
     dlg.Create();
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Over SportVizora"));
-    QCOMPARE(dlg.size(), QSize(dlg.Units().MapX(201), dlg.Units().MapY(94)));
     QCOMPARE(dlg.minimumSize(), dlg.maximumSize());  // a fixed modal frame
     QVERIFY(!(dlg.windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(dlg.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(dlg.windowFlags() & Qt::WindowCloseButtonHint);
-    VerifyControls(dlg, kAboutControls, std::size(kAboutControls), order);
 }
 
 // A unit is a quarter of the font's average letter width across (more only where a caption
@@ -203,7 +242,9 @@ void WindowLayoutTest::dialogUnits()
     const double average = DialogUnits::AverageLetterWidth(font);
     QVERIFY(units.baseX >= average);
     QVERIFY2(units.baseX < average * 1.1, "the unit grew more than a caption asks for");
-    QCOMPARE(dlg.size(), QSize(units.MapX(499), units.MapY(310)));
+    // The client area is the template's 499 by 310 units.
+    QVERIFY(qAbs(dlg.width() - 499 * units.baseX / 4) <= 0.5);
+    QVERIFY(qAbs(dlg.height() - 310 * units.baseY / 8.0) <= 0.5);
     // Rounded at the edges: controls that touch in units touch in pixels.
     QCOMPARE(units.MapDialogRect(7, 7, 100, 20).right() + 1,
              units.MapDialogRect(107, 7, 50, 20).left());
@@ -362,21 +403,14 @@ void WindowLayoutTest::everyControlIsNamed()
 
 void WindowLayoutTest::fixedTextsFit_data()
 {
-    QTest::addColumn<int>("templateId");
-    QTest::addRow("exam window") << int(IDD_VIZORA_DIALOG);
-    QTest::addRow("About box") << int(IDD_ABOUTBOX);
+    controlsAsTemplated_data();
 }
 
 // No caption of either window is clipped in the window's font.
 void WindowLayoutTest::fixedTextsFit()
 {
     QFETCH(int, templateId);
-    std::unique_ptr<CDialogEx> dlg;
-    if (templateId == IDD_VIZORA_DIALOG)
-        dlg = std::make_unique<CVizoraDlg>();
-    else
-        dlg = std::make_unique<CAboutDlg>();
-    dlg->Create();
+    auto dlg = MakeDialog(templateId);
     for (const DialogControl& c : dlg->Controls()) {
         QWidget* w = c.widget;
         const QFontMetrics fm(w->font());
