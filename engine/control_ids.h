@@ -1,6 +1,7 @@
 #pragma once
 
-// Control ids of the main exam window, as its template numbers them.
+// Control ids of the dialog templates. IDOK and IDCANCEL are also the results that a dialog
+// ends with through OK and cancel; the rest name the controls of the main exam window.
 inline constexpr int IDOK = 1;                  // "Start Proefexamen" / "Antwoord Bevestigen!"
 inline constexpr int IDCANCEL = 2;              // "Afsluiten"
 inline constexpr int IDC_RADIO_A = 1000;        // "Antwoord A:"

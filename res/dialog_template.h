@@ -46,7 +46,7 @@ enum class ControlKind { PushButton, GroupBox, RadioButton, CheckBox, Edit, Stat
 // visible only when its styles hold WS_VISIBLE, as a resource compiler sets it by default.
 struct ControlTemplate {
     ControlKind kind;
-    int id;  // -1 for group boxes and labels
+    int id;  // IDC_STATIC for group boxes and labels
     const char16_t* text;
     int x, y, cx, cy;
     std::uint32_t style;

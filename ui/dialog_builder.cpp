@@ -15,6 +15,8 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "control_ids.h"
+
 namespace {
 
 bool Has(std::uint32_t style, std::uint32_t bits)
@@ -125,7 +127,7 @@ QWidget* MakeControl(QDialog& dlg, const ControlTemplate& t)
             break;
         }
     }
-    if (t.id != -1) w->setObjectName(QString::number(t.id));
+    if (t.id != IDC_STATIC) w->setObjectName(QString::number(t.id));
     // Group boxes and labels take no clicks and no focus; the controls in and beside them do.
     if (t.kind == ControlKind::GroupBox || t.kind == ControlKind::Static) {
         w->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app_identity.h"
 #include "version_info.h"
 
 namespace {
@@ -103,7 +104,7 @@ void AfxInitApplication()
     QCoreApplication::setApplicationName(AfxGetAppName());
     QCoreApplication::setApplicationVersion(QString::fromUtf8(kVersionInfo.fileVersion));
     // Ties the window to the desktop entry, and so to its icon, on Wayland.
-    QGuiApplication::setDesktopFileName(QStringLiteral("be.vizora.Vizora"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
     // The edits' own menus (Copy, Select All) in the user's language.
     auto* translator = new QTranslator(qApp);
     if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
