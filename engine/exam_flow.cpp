@@ -29,8 +29,6 @@ const std::u16string kInstructionsText =
     u"Er is ook de keuze om alle 150 vragen op te lossen zonder tijdsbestek.\r\n"
     u"Hierna word de score weergegeven. Alvast veel Succes!";
 
-namespace {
-
 const std::u16string kCaptionStart = u"Start Proefexamen";
 const std::u16string kCaptionConfirm = u"Antwoord Bevestigen!";
 const std::u16string kNotApplicable = u"N.v.t.";
@@ -41,6 +39,8 @@ const std::u16string kTitleRight = u"Goed Antwoord:";
 const std::u16string kTitleWrong = u"Fout Antwoord:";
 const std::u16string kTitleReport = u"ExamenUitslag:";
 const std::u16string kTitleTimeOut = u"Uitslag van het Examen:";
+
+namespace {
 
 constexpr int kAnswerRadios[] = {IDC_RADIO_A, IDC_RADIO_B, IDC_RADIO_C};
 constexpr int kOptionChecks[] = {IDC_CHECK_RANDOM15, IDC_CHECK_ALL_QUESTIONS, IDC_CHECK_RIGHT_WRONG,
@@ -304,20 +304,29 @@ void SelectAllQuestionsMode(ExamWindow& wnd)
     wnd.UpdateData(false);
 }
 
+namespace {
+
+// A click on one of the two feedback options: the other goes off, this one flips.
+void ToggleOption(ExamWindow& wnd, std::uint8_t& option, int optionId, std::uint8_t& other,
+                  int otherId)
+{
+    other = 0;
+    wnd.CheckDlgButton(otherId, false);
+    option = option == 1 ? 0 : 1;
+    wnd.CheckDlgButton(optionId, option == 1);
+    wnd.UpdateData(false);
+}
+
+}  // namespace
+
 void ToggleRightWrongMessage(ExamWindow& wnd)
 {
-    g_bShowSolution = 0;
-    wnd.CheckDlgButton(IDC_CHECK_SHOW_SOLUTION, false);
-    g_bRightWrongMessage = g_bRightWrongMessage == 1 ? 0 : 1;
-    wnd.CheckDlgButton(IDC_CHECK_RIGHT_WRONG, g_bRightWrongMessage == 1);
-    wnd.UpdateData(false);
+    ToggleOption(wnd, g_bRightWrongMessage, IDC_CHECK_RIGHT_WRONG, g_bShowSolution,
+                 IDC_CHECK_SHOW_SOLUTION);
 }
 
 void ToggleShowSolution(ExamWindow& wnd)
 {
-    g_bRightWrongMessage = 0;
-    wnd.CheckDlgButton(IDC_CHECK_RIGHT_WRONG, false);
-    g_bShowSolution = g_bShowSolution == 1 ? 0 : 1;
-    wnd.CheckDlgButton(IDC_CHECK_SHOW_SOLUTION, g_bShowSolution == 1);
-    wnd.UpdateData(false);
+    ToggleOption(wnd, g_bShowSolution, IDC_CHECK_SHOW_SOLUTION, g_bRightWrongMessage,
+                 IDC_CHECK_RIGHT_WRONG);
 }

@@ -22,6 +22,17 @@ inline constexpr std::uint8_t kTimeOutPassRight = 9;  // time-out: right answers
 inline constexpr std::int32_t kNoAnswerChoice = 3;
 
 extern const std::u16string kInstructionsText;
+// The captions of control 1, the time field's texts, and the boxes' texts and titles.
+extern const std::u16string kCaptionStart;    // "Start Proefexamen"
+extern const std::u16string kCaptionConfirm;  // "Antwoord Bevestigen!"
+extern const std::u16string kNotApplicable;   // the time in the all-150 mode
+extern const std::u16string kTimeIsUp;        // the time behind the time-out's report
+extern const std::u16string kSelectFirst;     // a confirmation without an answer
+extern const std::u16string kRightAnswer;
+extern const std::u16string kTitleRight;
+extern const std::u16string kTitleWrong;
+extern const std::u16string kTitleReport;
+extern const std::u16string kTitleTimeOut;
 
 // Operations started by events of the window.
 void InitExamState(ExamWindow& wnd);                  // the window opens

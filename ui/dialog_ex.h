@@ -79,6 +79,7 @@ private:
     void FocusFirstTabStop();
     void ParkFocusIfLeaving(QWidget* w);
     void ReturnParkedFocus(QWidget* w);
+    void SwitchControl(int id, bool on, void (QWidget::*set)(bool));
     void StopTimers();
 
     int m_nIDTemplate;

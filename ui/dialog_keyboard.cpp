@@ -34,22 +34,24 @@ void CDialogEx::ReturnParkedFocus(QWidget* w)
     }
 }
 
-void CDialogEx::ShowWindow(int id, bool show)
+// Shows or enables the control (on), or hides or disables it, its focus parked meanwhile.
+void CDialogEx::SwitchControl(int id, bool on, void (QWidget::*set)(bool))
 {
     QWidget* w = KnownItem(id);
     if (!w) return;
-    if (!show) ParkFocusIfLeaving(w);
-    w->setVisible(show);
-    if (show) ReturnParkedFocus(w);
+    if (!on) ParkFocusIfLeaving(w);
+    (w->*set)(on);
+    if (on) ReturnParkedFocus(w);
+}
+
+void CDialogEx::ShowWindow(int id, bool show)
+{
+    SwitchControl(id, show, &QWidget::setVisible);
 }
 
 void CDialogEx::EnableWindow(int id, bool enable)
 {
-    QWidget* w = KnownItem(id);
-    if (!w) return;
-    if (!enable) ParkFocusIfLeaving(w);
-    w->setEnabled(enable);
-    if (enable) ReturnParkedFocus(w);
+    SwitchControl(id, enable, &QWidget::setEnabled);
 }
 
 void CDialogEx::keyPressEvent(QKeyEvent* e)

@@ -27,16 +27,7 @@ void DrivenWindow::UpdateData(bool saveAndValidate)
 {
     if (saveAndValidate) misuse = "UpdateData(true): the engine read the controls back";
     ++pushes;
-    screen.question = m_strQuestion;
-    screen.answerA = m_strAnswerA;
-    screen.answerB = m_strAnswerB;
-    screen.answerC = m_strAnswerC;
-    screen.time = m_strTime;
-    screen.score = m_strScore;
-    screen.number = m_nQuestionNumber;
-    screen.radio = m_nAnswerChoice >= 0 && m_nAnswerChoice <= 2 ? m_nAnswerChoice : -1;
-    screen.random15 = m_bRandom15 != 0;
-    screen.allQuestions = m_bAllQuestions != 0;
+    screen.TakePush(*this);
 }
 
 void DrivenWindow::ShowWindow(int controlId, bool show)
@@ -70,13 +61,8 @@ void DrivenWindow::SetDlgItemText(int controlId, const std::u16string& text)
 
 void DrivenWindow::CheckDlgButton(int controlId, bool checked)
 {
-    if (controlId == IDC_CHECK_RIGHT_WRONG) {
-        screen.rightWrong = checked;
-    } else if (controlId == IDC_CHECK_SHOW_SOLUTION) {
-        screen.showSolution = checked;
-    } else {
+    if (!screen.TakeCheck(controlId, checked))
         misuse = "CheckDlgButton on control " + std::to_string(controlId);
-    }
 }
 
 void DrivenWindow::MessageBox(const std::u16string& text, const std::u16string* title)

@@ -256,21 +256,22 @@ void ExamDriver::DeliverOne(ExamEvent event)
                     "1013 selects the all-150 mode and leaves the clock alone");
             break;
         case ExamEvent::ClickRightWrong:
-            wnd_.screen.rightWrong = !wnd_.screen.rightWrong;
-            ToggleRightWrongMessage(wnd_);
+        case ExamEvent::ClickShowSolution: {
+            // The click flips its own mark; the engine turns the other option off and flips
+            // this one.
+            const bool rightWrong = event == ExamEvent::ClickRightWrong;
+            bool& mark = rightWrong ? wnd_.screen.rightWrong : wnd_.screen.showSolution;
+            mark = !mark;
+            (rightWrong ? ToggleRightWrongMessage : ToggleShowSolution)(wnd_);
             Take(Now());
-            Require(
-                g_bShowSolution == 0 && g_bRightWrongMessage == (before.rightWrong == 1 ? 0 : 1),
-                "1014 turns the solution off and flips the right/wrong message");
+            const std::uint8_t option = rightWrong ? g_bRightWrongMessage : g_bShowSolution;
+            const std::uint8_t other = rightWrong ? g_bShowSolution : g_bRightWrongMessage;
+            const std::uint8_t was = rightWrong ? before.rightWrong : before.showSolution;
+            Require(other == 0 && option == (was == 1 ? 0 : 1),
+                    rightWrong ? "1014 turns the solution off and flips the right/wrong message"
+                               : "1017 turns the right/wrong message off and flips the solution");
             break;
-        case ExamEvent::ClickShowSolution:
-            wnd_.screen.showSolution = !wnd_.screen.showSolution;
-            ToggleShowSolution(wnd_);
-            Take(Now());
-            Require(
-                g_bRightWrongMessage == 0 && g_bShowSolution == (before.showSolution == 1 ? 0 : 1),
-                "1017 turns the right/wrong message off and flips the solution");
-            break;
+        }
         case ExamEvent::ClickReset:
             if (before.waiting != 1) ++stats_.resetsDuringExam;
             ResetProgram(wnd_);

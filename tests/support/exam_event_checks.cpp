@@ -10,19 +10,6 @@
 #include "question_bank.h"
 #include "texts.h"
 
-namespace {
-
-const std::u16string kCaptionStart = u"Start Proefexamen";
-const std::u16string kCaptionConfirm = u"Antwoord Bevestigen!";
-const std::u16string kRequestText = u"Gelieve eerst een antwoord te selecteren";
-const std::u16string kRightText = u"Dat was een correct Antwoord!!!";
-const std::u16string kTitleRight = u"Goed Antwoord:";
-const std::u16string kTitleWrong = u"Fout Antwoord:";
-const std::u16string kTitleReport = u"ExamenUitslag:";
-const std::u16string kTitleTimeOut = u"Uitslag van het Examen:";
-
-}  // namespace
-
 void ExamDriver::Tick()
 {
     ++stats_.events;
@@ -92,7 +79,7 @@ void ExamDriver::Confirm(Snapshot& before)
 
     if (before.chosen == 0) {
         ++stats_.confirmationsWithoutAnswer;
-        if (!Require(!boxes.empty() && !boxes[0].hasTitle && boxes[0].text == kRequestText &&
+        if (!Require(!boxes.empty() && !boxes[0].hasTitle && boxes[0].text == kSelectFirst &&
                          boxes[0].behind == before.screen,
                      "a confirmation without an answer asks for one, under the application's "
                      "title"))
@@ -135,7 +122,7 @@ void ExamDriver::Confirm(Snapshot& before)
         Require(boxes[0].behind == before.screen,
                 "a feedback box stands over the window as it was before the confirmation");
         if (right) {
-            Require(boxes[0].text == kRightText, "the right-answer box says so");
+            Require(boxes[0].text == kRightAnswer, "the right-answer box says so");
         } else {
             const int c = before.correct - 'A';
             const std::u16string* answers[] = {&before.answerA, &before.answerB, &before.answerC};

@@ -10,13 +10,6 @@
 #include "question_bank.h"
 #include "texts.h"
 
-namespace {
-
-const std::u16string kCaptionStart = u"Start Proefexamen";
-const std::u16string kCaptionConfirm = u"Antwoord Bevestigen!";
-
-}  // namespace
-
 void ExamDriver::CheckState()
 {
     const auto& c = wnd_.controls;

@@ -21,10 +21,11 @@ enum class Feedback { Solution, RightWrong, None };
 enum class StartBy { Enter, EnterOnCheckBox, Space, Mouse };
 enum class CloseBy { Escape, Afsluiten, CloseBox, AltF4Command, AfsluitenByKeyboard };
 
-const QString kTitleRight = QStringLiteral("Goed Antwoord:");
-const QString kTitleWrong = QStringLiteral("Fout Antwoord:");
-const QString kTitleReport = QStringLiteral("ExamenUitslag:");
-const QString kTitleTimeOut = QStringLiteral("Uitslag van het Examen:");
+// A text of the engine's own, such as a box's title.
+QString Text(const std::u16string& text)
+{
+    return QString::fromStdU16String(text);
+}
 
 int CorrectIndex()
 {
@@ -140,7 +141,7 @@ void ExamWindowTest::wholeExam()
     QString scoreBehindReport, numberBehindReport;
     bool confirmEnabledBehindReport = true, radioTickedBehindReport = true;
     ModalWatcher watcher([&](QWidget* box, int) {
-        if (box->windowTitle() != kTitleReport) return;
+        if (box->windowTitle() != Text(kTitleReport)) return;
         scoreBehindReport = Shown(dlg, IDC_EDIT_SCORE);
         numberBehindReport = Shown(dlg, IDC_EDIT_QUESTION_NUMBER);
         confirmEnabledBehindReport = Control(dlg, IDOK)->isEnabled();
@@ -186,18 +187,18 @@ void ExamWindowTest::wholeExam()
             PressKey(dlg, Qt::Key_Return);
         right += answer == correct;
         if (answer == correct && feedback == Feedback::RightWrong) {
-            expectedTitles << kTitleRight;
+            expectedTitles << Text(kTitleRight);
             QCOMPARE(watcher.seen[boxesBefore].text,
                      QStringLiteral("Dat was een correct Antwoord!!!"));
         }
         if (answer != correct && feedback != Feedback::None) {
-            expectedTitles << kTitleWrong;
+            expectedTitles << Text(kTitleWrong);
             QCOMPARE(watcher.seen[boxesBefore].text, WrongAnswerBoxText(correct, row));
         }
         if (n + 1 < length)
             QCOMPARE(Shown(dlg, IDC_EDIT_SCORE), QStringLiteral("%1 / %2").arg(right).arg(n + 1));
     }
-    expectedTitles << kTitleReport;
+    expectedTitles << Text(kTitleReport);
     QCOMPARE(watcher.Titles(), expectedTitles);
     for (const SeenBox& box : watcher.seen) VerifyBoxShape(box, &dlg);
 
@@ -284,11 +285,11 @@ void ExamWindowTest::feedbackBoxes_data()
     QTest::addColumn<bool>("answerRight");
     QTest::addColumn<QStringList>("titles");
     QTest::addRow("solution, right") << 0 << true << QStringList{};
-    QTest::addRow("solution, wrong") << 0 << false << QStringList{kTitleWrong};
+    QTest::addRow("solution, wrong") << 0 << false << QStringList{Text(kTitleWrong)};
     QTest::addRow("right/wrong, right")
-        << IDC_CHECK_RIGHT_WRONG << true << QStringList{kTitleRight};
+        << IDC_CHECK_RIGHT_WRONG << true << QStringList{Text(kTitleRight)};
     QTest::addRow("right/wrong, wrong")
-        << IDC_CHECK_RIGHT_WRONG << false << QStringList{kTitleWrong};
+        << IDC_CHECK_RIGHT_WRONG << false << QStringList{Text(kTitleWrong)};
     QTest::addRow("none, right") << IDC_CHECK_SHOW_SOLUTION << true << QStringList{};
     QTest::addRow("none, wrong") << IDC_CHECK_SHOW_SOLUTION << false << QStringList{};
 }
@@ -413,7 +414,7 @@ void ExamWindowTest::ticksDuringFeedbackBox()
         }
     });
     ClickControl(dlg, IDOK);
-    QCOMPARE(watcher.Titles(), QStringList{kTitleRight});
+    QCOMPARE(watcher.Titles(), QStringList{Text(kTitleRight)});
     QCOMPARE(timesWhileOpen, (QStringList{"19:59", "19:58", "19:57"}));
     QCOMPARE(Shown(dlg, IDC_EDIT_TIME), QStringLiteral("19:57"));
     QCOMPARE(Shown(dlg, IDC_EDIT_SCORE), QStringLiteral("1 / 1"));
@@ -433,7 +434,7 @@ void ExamWindowTest::timeOut()
     QString timeWhileOpen;
     ModalWatcher watcher([&](QWidget*, int) { timeWhileOpen = Shown(dlg, IDC_EDIT_TIME); });
     dlg.OnTimer(kExamTimerId);
-    QCOMPARE(watcher.Titles(), QStringList{kTitleTimeOut});
+    QCOMPARE(watcher.Titles(), QStringList{Text(kTitleTimeOut)});
     VerifyBoxShape(watcher.seen[0], &dlg);
     QCOMPARE(watcher.seen[0].text, QString::fromStdU16String(TimeOutReportText(1, 1)));
     QCOMPARE(timeWhileOpen, QStringLiteral("Tijd is om!"));
@@ -453,7 +454,7 @@ void ExamWindowTest::timeOutDuringFeedbackBox()
         if (index == 0) dlg.OnTimer(kExamTimerId);
     });
     ClickControl(dlg, IDOK);
-    QCOMPARE(watcher.Titles(), (QStringList{kTitleWrong, kTitleTimeOut}));
+    QCOMPARE(watcher.Titles(), (QStringList{Text(kTitleWrong), Text(kTitleTimeOut)}));
     QCOMPARE(watcher.seen[1].text, QString::fromStdU16String(TimeOutReportText(1, 0)));
     VerifyState(dlg, ExamState::Waiting);
     QCOMPARE(Shown(dlg, IDC_EDIT_TIME), QStringLiteral("20:00"));

@@ -89,6 +89,13 @@ std::unique_ptr<CDialogEx> MakeDialog(int templateId)
     return dlg;
 }
 
+// The window of the data row's templateId, built.
+std::unique_ptr<CDialogEx> RowDialog()
+{
+    QFETCH(int, templateId);
+    return MakeDialog(templateId);
+}
+
 }  // namespace
 
 class WindowLayoutTest : public QObject {
@@ -159,8 +166,7 @@ void WindowLayoutTest::controlsInsideTheClientArea_data()
 
 void WindowLayoutTest::controlsInsideTheClientArea()
 {
-    QFETCH(int, templateId);
-    auto dlg = MakeDialog(templateId);
+    auto dlg = RowDialog();
     for (const DialogControl& c : dlg->Controls())
         QVERIFY2(dlg->rect().contains(c.widget->geometry()), qPrintable(CaptionOf(c.widget)));
 }
@@ -173,8 +179,7 @@ void WindowLayoutTest::groupBoxesHoldTheirControls_data()
 // A control that the template puts on a group box lies wholly inside it on the screen too.
 void WindowLayoutTest::groupBoxesHoldTheirControls()
 {
-    QFETCH(int, templateId);
-    auto dlg = MakeDialog(templateId);
+    auto dlg = RowDialog();
     for (const DialogControl& box : dlg->Controls()) {
         if (box.tpl->kind != ControlKind::GroupBox) continue;
         int held = 0;
@@ -196,8 +201,7 @@ void WindowLayoutTest::focusableControlsDoNotOverlap_data()
 
 void WindowLayoutTest::focusableControlsDoNotOverlap()
 {
-    QFETCH(int, templateId);
-    auto dlg = MakeDialog(templateId);
+    auto dlg = RowDialog();
     const std::vector<DialogControl>& controls = dlg->Controls();
     for (std::size_t i = 0; i < controls.size(); ++i) {
         for (std::size_t j = i + 1; j < controls.size(); ++j) {
@@ -409,8 +413,7 @@ void WindowLayoutTest::fixedTextsFit_data()
 // No caption of either window is clipped in the window's font.
 void WindowLayoutTest::fixedTextsFit()
 {
-    QFETCH(int, templateId);
-    auto dlg = MakeDialog(templateId);
+    auto dlg = RowDialog();
     for (const DialogControl& c : dlg->Controls()) {
         QWidget* w = c.widget;
         const QFontMetrics fm(w->font());
