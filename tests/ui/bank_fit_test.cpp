@@ -16,6 +16,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         InitWindowTests();
+        RestoreLoadedProgram();
         m_dlg = OpenExamWindow();
     }
     void cleanupTestCase() { m_dlg.reset(); }
