@@ -77,6 +77,7 @@ protected:
 
 private:
     void MakeSystemMenu(const DialogTemplate& tpl);
+    void RequestContextMenu();
     void ParkFocusIfLeaving(QWidget* w);
     void ReturnParkedFocus(QWidget* w);
 
