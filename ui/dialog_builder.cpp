@@ -1,7 +1,9 @@
 #include "dialog_builder.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCursor>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -11,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QStyle>
 #include <QTextDocument>
 #include <algorithm>
@@ -224,6 +227,57 @@ std::vector<QButtonGroup*> GroupRadios(QDialog& dlg, const std::vector<DialogCon
     return groups;
 }
 
+// The units of this font. The horizontal unit grows where a text of the template would not fit
+// its control in this font and style, so that no caption is clipped; every control keeps its
+// place relative to the others.
+DialogUnits UnitsFor(const std::vector<DialogControl>& controls, const QFont& font)
+{
+    DialogUnits units = DialogUnits::FromFont(font);
+    for (const DialogControl& c : controls) {
+        const int need = NeededWidth(c, units.MapY(c.tpl->cy));
+        if (need > 0 && c.tpl->cx > 0) units.baseX = std::max(units.baseX, need * 4.0 / c.tpl->cx);
+    }
+    return units;
+}
+
+QSize ClientSize(const DialogUnits& units, const DialogTemplate& tpl)
+{
+    return QSize(units.MapX(tpl.cx), units.MapY(tpl.cy));
+}
+
+// The screen's available area (without panels and docks) less the frame that the window manager
+// puts around the window. The frame is not known before the window is shown: this allows a
+// title bar of two lines of the desktop's font and borders of 4 pixels.
+QSize RoomOnScreen(const QDialog& dlg)
+{
+    const QWidget* owner = dlg.parentWidget();
+    QScreen* screen = owner ? owner->screen() : QGuiApplication::screenAt(QCursor::pos());
+    if (!screen) screen = dlg.screen();
+    const int titleBar = 2 * QFontMetrics(QApplication::font()).height();
+    return screen->availableGeometry().size() - QSize(2 * 4, titleBar + 2 * 4);
+}
+
+bool FitsIn(QSize size, QSize room)
+{
+    return size.width() <= room.width() && size.height() <= room.height();
+}
+
+// Half a point smaller (a pixel, for a font sized in pixels), down to 7 points (9 pixels), the
+// smallest in which the questions still read well.
+bool SmallerFont(QFont& font)
+{
+    constexpr double kSmallestPoints = 7;
+    constexpr int kSmallestPixels = 9;
+    if (font.pointSizeF() > 0) {
+        if (font.pointSizeF() - 0.5 < kSmallestPoints) return false;
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        return true;
+    }
+    if (font.pixelSize() - 1 < kSmallestPixels) return false;
+    font.setPixelSize(font.pixelSize() - 1);
+    return true;
+}
+
 }  // namespace
 
 Qt::WindowFlags DialogWindowFlags(const DialogTemplate& tpl)
@@ -317,14 +371,15 @@ BuiltDialog BuildDialog(QDialog& dlg, const DialogTemplate& tpl)
     for (const ControlTemplate& t : tpl.controls)
         built.controls.push_back({&t, MakeControl(dlg, t)});
 
-    // The horizontal unit grows where a text of the template would not fit its control in this
-    // font and style, so that no caption is clipped; every control keeps its place relative to
-    // the others.
-    built.units = DialogUnits::FromFont(dlg.font());
-    for (const DialogControl& c : built.controls) {
-        const int need = NeededWidth(c, built.units.MapY(c.tpl->cy));
-        if (need > 0 && c.tpl->cx > 0)
-            built.units.baseX = std::max(built.units.baseX, need * 4.0 / c.tpl->cx);
+    // A window too large for the screen is built in a smaller font, step by step, until it fits
+    // or the font is as small as text stays readable; a smaller one would be of no use. The
+    // window then keeps the smallest, and Qt places it with its title bar on the screen.
+    built.units = UnitsFor(built.controls, dlg.font());
+    const QSize room = RoomOnScreen(dlg);
+    QFont font = dlg.font();
+    while (!FitsIn(ClientSize(built.units, tpl), room) && SmallerFont(font)) {
+        dlg.setFont(font);
+        built.units = UnitsFor(built.controls, font);
     }
 
     for (const DialogControl& c : built.controls)
@@ -338,7 +393,7 @@ BuiltDialog BuildDialog(QDialog& dlg, const DialogTemplate& tpl)
     built.radioGroups = GroupRadios(dlg, built.controls);
     NameForScreenReaders(built.controls);
 
-    const QSize client(built.units.MapX(tpl.cx), built.units.MapY(tpl.cy));
+    const QSize client = ClientSize(built.units, tpl);
     if (Has(tpl.style, WS_THICKFRAME))
         dlg.resize(client);
     else

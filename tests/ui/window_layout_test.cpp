@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,16 +81,6 @@ public:
 private:
     QFont m_saved;
 };
-
-QString CaptionOf(QWidget* w)
-{
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
-    if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
-    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
-    if (auto* e = qobject_cast<QPlainTextEdit*>(w)) return e->toPlainText();
-    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
-    return {};
-}
 
 QString AccessibleName(QWidget* w)
 {
@@ -199,7 +190,10 @@ void WindowLayoutTest::dialogUnits()
     CVizoraDlg dlg;
     dlg.Create();
     const DialogUnits& units = dlg.Units();
-    QCOMPARE(units.baseY, QFontMetrics(font).height());
+    // Tall enough for a label's line and for a line of a multi-line edit, and no taller.
+    QVERIFY(units.baseY >= QFontMetrics(font).height());
+    QVERIFY(units.baseY >= QFontMetricsF(font).height());
+    QVERIFY(units.baseY < QFontMetricsF(font).height() + 1);
     const double average = DialogUnits::AverageLetterWidth(font);
     QVERIFY(units.baseX >= average);
     QVERIFY2(units.baseX < average * 1.1, "the unit grew more than a caption asks for");
@@ -213,7 +207,6 @@ void WindowLayoutTest::dialogUnits()
 
 void WindowLayoutTest::examWindowFrame()
 {
-    FontScope scope(7);  // small enough for the offscreen screen, so that it can be centred
     auto dlg = OpenExamWindow();
     const Qt::WindowFlags flags = dlg->windowFlags();
     QCOMPARE(flags & Qt::WindowType_Mask, Qt::Window);  // an entry of its own on the taskbar
@@ -377,36 +370,7 @@ void WindowLayoutTest::fixedTextsFit()
     else
         dlg = std::make_unique<CAboutDlg>();
     dlg->Create();
-    for (const DialogControl& c : dlg->Controls()) {
-        QWidget* w = c.widget;
-        const QFontMetrics fm(w->font());
-        const QString what = CaptionOf(w);
-        switch (c.tpl->kind) {
-            case ControlKind::Static:
-                QVERIFY2(fm.horizontalAdvance(what) <= w->width(), qPrintable(what));
-                QVERIFY2(fm.height() <= w->height(), qPrintable(what));
-                break;
-            case ControlKind::CheckBox:
-            case ControlKind::RadioButton:
-                QVERIFY2(w->sizeHint().width() <= w->width(), qPrintable(what));
-                break;
-            case ControlKind::PushButton: {
-                const QStringList lines = what.split(u'\n');
-                for (const QString& line : lines)
-                    QVERIFY2(fm.horizontalAdvance(line) +
-                                     2 * w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) <=
-                                 w->width(),
-                             qPrintable(line));
-                QVERIFY2(lines.size() * fm.lineSpacing() <= w->height(), qPrintable(what));
-                break;
-            }
-            case ControlKind::GroupBox:
-                QVERIFY2(fm.horizontalAdvance(what) < w->width(), qPrintable(what));
-                break;
-            case ControlKind::Edit:
-                break;
-        }
-    }
+    VerifyCaptionsFit(*dlg);
 }
 
 QTEST_MAIN(WindowLayoutTest)
