@@ -7,14 +7,17 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextDocument>
 #include <algorithm>
 
@@ -53,6 +56,64 @@ protected:
     {
         if (this->isEnabled() && this->isVisibleTo(this->window())) Button::nextCheckState();
     }
+};
+
+// A group box as a dialog template expects it: its frame line runs through the middle of its
+// caption, and the controls in the box keep the distance from that line that the template gives
+// them. (A style such as Fusion draws the caption above the box and the frame a caption's height
+// further down, where the box's first row would hug it.)
+class DialogGroupBox : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void changeEvent(QEvent* e) override
+    {
+        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) m_styleOffset = -1;
+        QGroupBox::changeEvent(e);
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const int half = fontMetrics().height() / 2;
+        // The caption half its height in from the left edge, on a gap in the line.
+        const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic;
+        const QRect caption = style()->itemTextRect(
+            fontMetrics(), QRect(half, 0, width() - 2 * half, fontMetrics().height()), flags,
+            isEnabled(), title());
+        QStyleOptionFrame frame;
+        frame.initFrom(this);
+        frame.lineWidth = 1;
+        frame.midLineWidth = 0;
+        if (m_styleOffset < 0) m_styleOffset = StyleOffset(frame);
+        frame.rect = rect().adjusted(0, half - m_styleOffset, 0, 0);
+        painter.save();
+        if (!title().isEmpty())
+            painter.setClipRegion(QRegion(rect()) - caption.adjusted(-2, 0, 2, 0));
+        style()->drawPrimitive(QStyle::PE_FrameGroupBox, &frame, &painter, this);
+        painter.restore();
+        style()->drawItemText(&painter, caption, flags, palette(), isEnabled(), title(),
+                              QPalette::WindowText);
+    }
+
+private:
+    // How far below the top of the rectangle it is given the style draws the frame's top line;
+    // found by drawing a frame once into an image.
+    int StyleOffset(QStyleOptionFrame frame) const
+    {
+        frame.rect = QRect(0, 0, 32, 4 * fontMetrics().height());
+        QImage image(frame.rect.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        style()->drawPrimitive(QStyle::PE_FrameGroupBox, &frame, &painter, this);
+        painter.end();
+        for (int y = 0; y < image.height(); ++y)
+            if (qAlpha(image.pixel(frame.rect.center().x(), y)) != 0) return y;
+        return 0;
+    }
+
+    int m_styleOffset = -1;
 };
 
 QWidget* MakeEdit(QDialog& dlg, const ControlTemplate& t)
@@ -107,7 +168,7 @@ QWidget* MakeControl(QDialog& dlg, const ControlTemplate& t)
             break;
         }
         case ControlKind::GroupBox:
-            w = new QGroupBox(text, &dlg);
+            w = new DialogGroupBox(text, &dlg);
             break;
         case ControlKind::RadioButton:
             w = new DialogCheckable<QRadioButton>(text, &dlg);

@@ -136,6 +136,8 @@ private Q_SLOTS:
     void everyControlIsNamed();
     void fixedTextsFit_data();
     void fixedTextsFit();
+    void groupBoxFrames_data();
+    void groupBoxFrames();
 };
 
 void WindowLayoutTest::examControls_data()
@@ -371,6 +373,38 @@ void WindowLayoutTest::fixedTextsFit()
         dlg = std::make_unique<CAboutDlg>();
     dlg->Create();
     VerifyCaptionsFit(*dlg);
+}
+
+void WindowLayoutTest::groupBoxFrames_data()
+{
+    QTest::addColumn<int>("order");     // the box's place in the template
+    QTest::addColumn<int>("firstRow");  // a control of the box's first row
+    QTest::addRow("Vraagstelling") << 2 << int(IDC_EDIT_QUESTION);
+    QTest::addRow("Mogelijke Antwoorden") << 6 << int(IDC_EDIT_ANSWER_A);
+    QTest::addRow("Extra Informatie") << 20 << int(IDC_EDIT_TIME);
+    QTest::addRow("Extra Instellingen") << 21 << int(IDC_CHECK_RANDOM15);
+}
+
+// The frame line runs through the middle of the caption, where the template expects it: on the
+// right of the caption the first row of the frame's colour is half the caption's height down, on
+// its left there is a gap in the line; the box's first row stands a line below it.
+void WindowLayoutTest::groupBoxFrames()
+{
+    QFETCH(int, order);
+    QFETCH(int, firstRow);
+    auto dlg = OpenExamWindow();
+    auto* box = qobject_cast<QGroupBox*>(dlg->Controls()[order].widget);
+    QVERIFY(box);
+    const QImage image = box->grab().toImage();
+    const int half = box->fontMetrics().height() / 2;
+    const QRgb background = image.pixel(image.width() - 10, 0);
+    int line = -1;
+    for (int y = 0; y < image.height() && line < 0; ++y)
+        if (image.pixel(image.width() - 10, y) != background) line = y;
+    QVERIFY(qAbs(line - half) <= 1);
+    QCOMPARE(image.pixel(half - 1, line), background);
+    const int rowTop = Control(*dlg, firstRow)->geometry().top() - box->geometry().top();
+    QVERIFY(rowTop - line >= box->fontMetrics().height());
 }
 
 QTEST_MAIN(WindowLayoutTest)
