@@ -130,12 +130,12 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Alleen voor het sport- en recreatief schieten",
      u"Ook voor persoonlijke verdediging in de eigen woning",
      'B'},
-    // 30. Omzendbrief 28 februari 2018: wapen van een sportschutter zonder model 4 op een model 9
-    {u"Hoe heet het document waarop sinds 2018 een wapen geregistreerd wordt dat een sportschutter zonder model 4\r\n"
-     u"verwerft?",
+    // 30. Wapenwet art. 12: een wapen dat een sportschutter zonder voorafgaande vergunning verwerft, staat op een model 9 (dat bestaat al voor 2018, de omzendbrief van 2011 noemt het al: geen jaartal)
+    {u"Een sportschutter verwerft op grond van zijn licentie een wapen zonder voorafgaande vergunning. Op welk document\r\n"
+     u"wordt dat wapen geregistreerd?",
      u"Het sportschuttersboekje",
      u"Het model 9",
-     u"De Europese vuurwapenpas",
+     u"Het register van de schietstand",
      'B'},
     // 31. Wapenwet: passief wapenbezit = vergunning zonder munitie
     {u"Wat is passief wapenbezit?", u"Een vergunningsplichtig wapen voorhanden hebben met vergunning, maar zonder munitie", u"Een wapen voorhanden hebben dat op naam van een familielid staat, met diens toestemming", u"Een wapen bezitten dat men nooit vervoert of draagt, met zoveel munitie als men wil", 'A'},
