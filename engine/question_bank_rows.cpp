@@ -30,8 +30,8 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     {u"Welk van deze voorwerpen is een verboden wapen?", u"Een historisch wapen", u"Een decoratief wapen", u"Een boksbeugel", 'C'},
     // 7. Decreet 11 mei 2007 (statuut sportschutter): categorie C = schoudervuurwapens met gladde loop
     {u"Een schoudervuurwapen met gladde loop behoort tot", u"wapencategorie A", u"wapencategorie B", u"wapencategorie C", 'C'},
-    // 8. Decreet 11 mei 2007 (statuut sportschutter): categorie A = revolvers
-    {u"Een revolver behoort tot", u"wapencategorie A", u"wapencategorie B", u"wapencategorie C", 'A'},
+    // 8. Decreet 11 mei 2007 (statuut sportschutter): categorie A van de sportschutterslicentie = revolvers (de vraag noemt de licentie: in de Europese vuurwapenrichtlijn valt een revolver onder categorie B)
+    {u"Voor een revolver heeft een sportschutter een licentie nodig voor", u"categorie A", u"categorie B", u"categorie C", 'A'},
     // 9. Wapenwet art. 23: gevangenisstraf van een maand tot vijf jaar en/of geldboete
     {u"Welke straf voorziet de wapenwet voor wie de wet overtreedt?", u"Alleen een administratieve geldboete", u"Een gevangenisstraf van een maand tot vijf jaar, een geldboete of beide", u"Alleen een schriftelijke waarschuwing bij een eerste overtreding van de wet", 'B'},
     // 10. Wapenwet: particulieren verkopen of verzenden elkaar geen munitie op afstand
@@ -73,13 +73,13 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      'A'},
     // 16. KB 1 oktober 2019 (vervoer): wapen onbruikbaar gemaakt of in een afgesloten koffer
     {u"Welke uitspraak over het vervoer van een vergunningsplichtig vuurwapen is juist?", u"Het wapen mag geladen vervoerd worden, met de veiligheidspal ingeschakeld tijdens de hele rit", u"Het wapen is onbruikbaar gemaakt, bijvoorbeeld met een veiligheidsslot, of zit in een afgesloten wapenkoffer", u"Het wapen mag zichtbaar op de achterbank liggen, als het ongeladen is en de lader leeg is", 'B'},
-    // 17. Wapenwet: dragen = bij zich of binnen handbereik, klaar voor gebruik, op openbare weg of plaats
+    // 17. Wapenwet: dragen = bij zich of binnen handbereik, klaar voor gebruik, op openbare weg of plaats; vervoer dat de regels niet volgt, geldt daarnaast ook als dragen (rij 18)
     {u"Wat verstaat de wapenwet onder het dragen van een wapen?", u"Het wapen op een openbare weg of plaats bij zich hebben, maar alleen als het zichtbaar is", u"Het wapen bij zich of binnen handbereik hebben, klaar voor gebruik, op een openbare weg of plaats", u"Het wapen op een openbare weg of plaats gebruiken, door ermee te richten of te schieten", 'B'},
-    // 18. Wapenwet; KB 1 oktober 2019: vervoer tegen de regels (handschoenkastje) geldt als dragen
+    // 18. Wapenwet; KB 1 oktober 2019: vervoer tegen de regels (handschoenkastje in plaats van de afgesloten kofferbak) geldt als dragen, ook met een ongeladen wapen
     {u"Een schutter vervoert zijn ongeladen pistool in het handschoenkastje van zijn auto, met de munitie in de\r\n"
      u"kofferbak. Hoe beschouwt de wet dat?",
-     u"Als het dragen van een wapen, omdat het vervoer de regels niet volgt",
-     u"Als toegelaten vervoer, omdat het pistool ongeladen is en de munitie apart ligt",
+     u"Als dragen: vervoer tegen de regels wordt ook met een ongeladen wapen als dragen beschouwd",
+     u"Als toegelaten vervoer, omdat het pistool ongeladen is en de munitie apart in de kofferbak ligt",
      u"Als vervoer tegen de regels, maar niet als dragen, want het pistool is ongeladen",
      'A'},
     // 19. Wapenwet: elk vuurwapen in het Centraal Wapenregister met een uniek nummer
@@ -91,8 +91,8 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      'C'},
     // 20. Proefbank voor vuurwapens (Luik): testen van vuurwapens en munitie
     {u"Wat is een taak van de Proefbank voor vuurwapens in Luik?", u"Het uitreiken van de vergunningen model 4", u"Het afnemen van de theoretische proef voor sportschutters", u"Het testen van vuurwapens en munitie", 'C'},
-    // 21. Wapenwet: geneutraliseerde wapens zijn vrij verkrijgbaar
-    {u"Een vuurwapen dat door de Proefbank geneutraliseerd werd, is", u"verboden", u"vergunningsplichtig", u"vrij verkrijgbaar", 'C'},
+    // 21. Wapenwet art. 3, paragraaf 2: geneutraliseerde vuurwapens zijn vrij verkrijgbaar; sinds 2019 is het bezit ervan aangifteplichtig (aangifte bij de gouverneur, model 9ter)
+    {u"Het bezit van een door de Proefbank geneutraliseerd vuurwapen is aangifteplichtig. Tot welke klasse behoort het?", u"Tot de verboden wapens", u"Tot de vergunningsplichtige wapens", u"Tot de vrij verkrijgbare wapens", 'C'},
     // 22. KB 24 april 1997 (bewaring): 11 tot 30 wapens in een wapenkluis, deuren en vensters dicht, sleutels nooit op het slot
     {u"Wie thuis elf tot dertig vuurwapens bewaart, moet ze opbergen in", u"een wapenkluis, in een ruimte met gesloten deuren en vensters", u"een gewone kast, in een kamer die zelf op slot kan", u"een wapenkluis, met de sleutel op het slot zodat hij niet zoekraakt", 'A'},
     // 23. Wapenwet art. 11: de vergunning komt voor het bezit
@@ -242,9 +242,9 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Alcohol drinken voor het schieten is op een schietstand verboden",
      u"Dat mag, als de standverantwoordelijke daar vooraf toestemming voor geeft",
      'B'},
-    // 56. regeling schietstanden: schutter zonder jachtverlof of sportschutterslicentie laat een uittreksel uit het strafregister van ten hoogste 1 jaar oud achter
-    {u"Iemand zonder jachtverlof en zonder sportschutterslicentie komt op een schietstand schieten.\r\n"
-     u"Welk document laat hij bij de uitbater achter?",
+    // 56. regeling schietstanden: wie schiet zonder jachtverlof of sportschutterslicentie, laat een uittreksel uit het strafregister van ten hoogste 1 jaar oud achter; vrijgesteld zijn de houder van een dagkaart en van een buitenlandse Europese vuurwapenpas, daarom een houder van een model 4 die geregeld komt
+    {u"Iemand met een vergunning model 4, maar zonder jachtverlof en zonder sportschutterslicentie, schiet geregeld op\r\n"
+     u"een schietstand. Welk document laat hij bij de uitbater achter?",
      u"Een medisch attest over zijn geschiktheid om met een wapen om te gaan",
      u"Een uittreksel uit het strafregister van ten hoogste een jaar oud",
      u"Een aanbevelingsbrief van een lid van de club",
@@ -387,12 +387,12 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Zijn identiteitskaart, een foto en een gunstig advies van de lokale politie over hem en over de\r\n"
      u"veiligheid van zijn woning",
      'B'},
-    // 88. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): een categorie toevoegen is een nieuwe aanvraag
+    // 88. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): een categorie toevoegen is een nieuwe aanvraag, met de voorwaarden voor die categorie (de federaties noemen het een uitbreiding, via de club)
     {u"Een schutter met een sportschutterslicentie voor revolvers wil voortaan ook in een andere categorie schieten.\r\n"
      u"Wat moet hij doen?",
      u"Niets, zijn licentie geldt al voor alle categorieën",
-     u"Zijn bestaande licentie door zijn club laten uitbreiden",
-     u"Een nieuwe aanvraag indienen voor die categorie",
+     u"Zijn club vragen die categorie zonder verdere voorwaarden op zijn licentie bij te schrijven",
+     u"Een nieuwe aanvraag indienen en aan alle voorwaarden voor die categorie voldoen",
      'C'},
     // 89. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): vrijstelling van de theoretische proef voor wie een wapenvergunning in dezelfde categorie heeft
     {u"Een schutter heeft al een vergunning model 4 voor een revolver\r\n"
@@ -498,8 +498,8 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      'B'},
     // 112. veiligheidspraktijk: op “stop” onmiddellijk stoppen met schieten
     {u"Iemand op de schietstand roept “stop”. Wat doe je?", u"Je schiet eerst je lader leeg en stopt dan", u"Je stopt onmiddellijk met schieten", u"Je wacht tot de standverantwoordelijke het bevel herhaalt", 'B'},
-    // 113. veiligheidspraktijk: laden pas op bevel van de standverantwoordelijke
-    {u"Wanneer mag je je lader vullen en je wapen laden?", u"Zodra je in je schietcel staat en je wapen hebt uitgepakt", u"Zodra de schijven zijn opgehangen", u"Pas op het bevel van de standverantwoordelijke", 'C'},
+    // 113. veiligheidspraktijk: op een wedstrijd laden pas op het bevel van de standverantwoordelijke (op een vrije training zegt het huishoudelijk reglement van de schietstand het)
+    {u"Je neemt deel aan een wedstrijd. Wanneer mag je je lader vullen en je wapen laden?", u"Zodra je je wapen hebt uitgepakt en klaarstaat om te schieten", u"Zodra de schijven zijn opgehangen", u"Pas op het bevel van de standverantwoordelijke", 'C'},
     // 114. veiligheidspraktijk: voor de vuurlijn gaan
     {u"De schijven moeten vervangen worden en iemand gaat daarvoor voor de vuurlijn. Wat moet eerst in orde zijn op de\r\n"
      u"hele schietstand?",
@@ -555,8 +555,8 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Nee, niet zolang het geneesmiddel je oordeel of je reacties vermindert",
      u"Ja, als je het geneesmiddel op voorschrift van een arts neemt",
      'B'},
-    // 123. veiligheidspraktijk: lood komt vooral via de handen in de mond
-    {u"Hoe komt lood van het schieten vooral in je lichaam terecht?", u"Via de handen naar de mond, bij eten, drinken of roken", u"Vooral door de huid, wanneer je kogels of hulzen met blote handen aanraakt", u"Vooral via de ogen, door loodstof in de lucht", 'A'},
+    // 123. veiligheidspraktijk: lood komt binnen via de handen naar de mond en door ingeademd loodstof (welke weg de belangrijkste is, verschilt naargelang de bron)
+    {u"Hoe kan lood van het schieten in je lichaam terechtkomen?", u"Via de handen naar de mond, bij eten, drinken of roken, en door loodstof in te ademen", u"Alleen wanneer een kogel of een scherf je verwondt en in je lichaam blijft zitten", u"Niet: lood blijft in de kogelvanger en komt niet op je handen of in de lucht", 'A'},
     // 124. veiligheidspraktijk: alleen een ongeladen wapen reinigen
     {u"Wat doe je eerst voordat je een wapen begint te reinigen?", u"Je schakelt de veiligheidspal in, zodat het wapen niet kan afgaan", u"Je controleert dat er geen patroon meer in het wapen of in de lader zit", u"Je smeert de loop in met wapenolie, zodat het vuil loskomt", 'B'},
     // 125. veiligheidspraktijk: nooit rookzwak kruit in een voorlader
