@@ -41,8 +41,8 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Nee, particulieren mogen elkaar geen munitie op afstand verkopen of toesturen",
      u"Ja, het pakket moet dan wel aangetekend en goed verpakt verstuurd worden",
      'B'},
-    // 11. Wapenwet: ook een vrij verkrijgbaar wapen alleen dragen met een wettige reden
-    {u"Mag je een vrij verkrijgbaar wapen op de openbare weg dragen?", u"Ja, maar alleen als je daarvoor een wettige reden hebt", u"Nee, nooit, ook niet met een wettige reden", u"Ja, altijd, want voor zo’n wapen gelden geen regels", 'A'},
+    // 11. Wapenwet: ook een vrij verkrijgbaar wapen alleen dragen met een wettige reden; zo'n wapen vraagt geen vergunning model 4, en een sportschutterslicentie geeft geen recht op dragen
+    {u"Mag je een vrij verkrijgbaar wapen op de openbare weg dragen?", u"Ja, maar alleen als je daarvoor een wettige reden hebt", u"Ja, maar alleen als je er een vergunning model 4 voor hebt", u"Ja, maar alleen als je een geldige sportschutterslicentie hebt", 'A'},
     // 12. Wapenwet art. 11: vergunning model 4 van de gouverneur van de provincie van de woonplaats
     {u"Een particulier wil een vergunningsplichtig vuurwapen voorhanden hebben. Wie verleent hem daarvoor de vergunning\r\n"
      u"model 4?",
@@ -188,7 +188,7 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Een schriftelijk attest van de standverantwoordelijke van de schietstand waar hij schiet",
      'B'},
     // 41. Wapenwet art. 12/1: type dat de ontlener niet mag hebben alleen occasioneel, op een schietstand, uitlener aanwezig, toestemming uitbater
-    {u"Mag je een wapen uitlenen aan een schutter die zo’n type wapen zelf niet voorhanden mag hebben?", u"Ja, maar alleen occasioneel, op een schietstand, met jou erbij en met toestemming vooraf van de uitbater", u"Nee, dat mag in geen enkel geval, ook niet op een schietstand en met jou erbij", u"Ja, maar alleen aan een familielid dat op hetzelfde adres woont als jij", 'A'},
+    {u"Mag je een wapen uitlenen aan een schutter die zo’n type wapen zelf niet voorhanden mag hebben?", u"Ja, maar alleen occasioneel, op een schietstand, met jou erbij en met toestemming vooraf van de uitbater", u"Ja, als hij het ongeladen in een afgesloten kast bewaart en het alleen naar de schietstand vervoert", u"Ja, maar alleen aan een familielid dat bij jou woont, en zolang jij je vergunning voor het wapen hebt", 'A'},
     // 42. Wapenwet: verlies of diefstal melden bij de lokale politie, de gouverneur wordt ingelicht
     {u"Na een inbraak in je woning stel je vast dat je vergunningsplichtig vuurwapen en de munitie ervan gestolen zijn.\r\n"
      u"Wat moet je doen?",
@@ -260,8 +260,8 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     {u"Wie mag met een dagkaart een vergunningsplichtig wapen afvuren op een schietstand?", u"Een meerderjarige zonder vergunning of licentie, onder toezicht", u"Een houder van een voorlopige sportschutterslicentie, zonder toezicht", u"Alleen een clublid dat al slaagde voor de theoretische proef", 'A'},
     // 59. regeling schietstanden: een dagkaart ten hoogste één keer per kalenderjaar
     {u"Wat is juist over de dagkaart op een schietstand?", u"Iemand mag er ten hoogste één keer per maand gebruik van maken", u"Iemand mag er onbeperkt gebruik van maken, telkens op een andere schietstand", u"Iemand mag er ten hoogste één keer per kalenderjaar gebruik van maken", 'C'},
-    // 60. regeling schietstanden: de dagkaart geldt voor die dag op die schietstand
-    {u"Hoelang en waar geldt een dagkaart op een schietstand?", u"Ze geldt een week lang op alle erkende schietstanden", u"Ze geldt alleen voor die dag en alleen op die schietstand", u"Ze geldt een volledig kalenderjaar, maar alleen op die schietstand", 'B'},
+    // 60. regeling schietstanden: de dagkaart geldt alleen op de schietstand waarvoor ze werd uitgereikt (en voor die dag, wat de naam al zegt)
+    {u"Op welke schietstand geldt een dagkaart?", u"Op alle erkende schietstanden in België", u"Alleen op de schietstand waarvoor ze werd uitgereikt", u"Op alle schietstanden van de clubs van dezelfde federatie", 'B'},
     // 61. KB 13 juli 2000 (schietstanden): elke schietstand heeft een huishoudelijk reglement
     {u"Waar staan de regels die op een bepaalde schietstand zelf gelden?", u"Op de achterkant van de sportschutterslicentie", u"In het huishoudelijk reglement van die schietstand", u"In het register dat de schutters invullen", 'B'},
     // 62. KB 13 juli 2000 (schietstanden): de uitbater of zijn vertegenwoordiger is aanwezig zolang er geschoten wordt
@@ -371,8 +371,8 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Ja, als de vereniging over een erkende schietstand beschikt",
      u"Ja, want hij noteert en ondertekent de beurten zelf in zijn sportschuttersboekje",
      'A'},
-    // 85. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): foutief ingeschreven schietbeurten tellen niet
-    {u"Telt een schietbeurt die foutief in het sportschuttersboekje is ingeschreven?", u"Nee, die beurt telt niet mee voor de licentie", u"Ja, want ze staat ook in het register van de schietstand", u"Ja, als de schutter ze achteraf zelf verbetert", 'A'},
+    // 85. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): een schietbeurt die niet correct is ingeschreven (hier: zonder handtekening), telt niet
+    {u"In het sportschuttersboekje van een schutter staat een schietbeurt zonder handtekening. Telt die beurt mee?", u"Nee, zo telt die beurt niet mee voor de licentie", u"Ja, want ze staat ook in het register van de schietstand", u"Ja, als de schutter ze achteraf zelf ondertekent", 'A'},
     // 86. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): voorwaarden volledige licentie: leeftijd (minderjarige met toestemming ouders), actief lid, geen veroordeling, proeven
     {u"Een meerderjarige kandidaat is actief lid van zijn club\r\n"
      u"en werd nooit veroordeeld. Aan welke voorwaarde moet hij nog voldoen?",
@@ -604,10 +604,10 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     {u"Bij het schieten in single action", u"draai je de trommel na elk schot met de hand een kamer verder", u"vuurt het wapen zolang je de trekker ingedrukt houdt, zonder te spannen", u"is de haan vooraf gespannen en laat de trekker hem alleen nog los", 'C'},
     // 137. techniek: double action
     {u"Wat gebeurt er wanneer je een revolver in double action afvuurt?", u"Elke trekkerdruk lost twee schoten na elkaar", u"De trekker spant de haan en laat hem daarna los", u"De haan blijft na het schot gespannen staan, klaar voor het volgende schot", 'B'},
-    // 138. techniek: de slagpin slaat op het slaghoedje
-    {u"Welk onderdeel slaat op het slaghoedje van de patroon?", u"De uitwerper", u"De slagpin", u"De trekkerbeugel", 'B'},
-    // 139. techniek: de uitwerper werpt de lege huls uit
-    {u"Welk onderdeel werpt de lege huls uit een pistool?", u"De uitwerper", u"De slagpin", u"De trekkerbeugel", 'A'},
+    // 138. techniek: de slagpin treft het slaghoedje (bij randvuur de rand) en ontsteekt zo de patroon
+    {u"Welk onderdeel treft bij het afvuren de patroon en brengt zo de ontsteking op gang?", u"De uitwerper", u"De slagpin", u"De trekkerbeugel", 'B'},
+    // 139. techniek: de uitwerper werpt de lege huls uit het wapen
+    {u"Welk onderdeel van een pistool zorgt ervoor dat de lege huls na het schot het wapen verlaat?", u"De uitwerper", u"De slagpin", u"De trekkerbeugel", 'A'},
     // 140. techniek: de trekkerbeugel beschermt de trekker
     {u"Welk onderdeel omsluit de trekker en beschermt hem tegen onbedoeld aanraken?", u"De uitwerper", u"De slagpin", u"De trekkerbeugel", 'C'},
     // 141. decreet 11 mei 2007 (statuut sportschutter): de schietsport is een bevoegdheid van de gemeenschappen (als rij 63, vraag een woord later afgebroken)
@@ -649,19 +649,19 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     {u"Waartoe dienen de trekken en velden aan de binnenkant van een getrokken loop?", u"Ze houden de hagel na het schot dichter bijeen", u"Ze doen de kogel om zijn as draaien, zodat hij stabiel vliegt", u"Ze vangen een deel van de kruitgassen op en verminderen zo de terugslag", 'B'},
     // 147. techniek: kaliber
     {u"Wat geeft het kaliber van een wapen of een patroon aan?", u"De lengte van de loop", u"De diameter van de boring of van de kogel", u"Het aantal patronen dat tegelijk in de lader past", 'B'},
-    // 148. techniek: kamer
+    // 148. techniek: kamer (de ruimte waarin de patroon bij het afvuren zit)
     {u"Wat is de kamer van een wapen?",
-     u"De ruimte waarin de patroon zit bij het afvuren; bij een revolver zijn dat de boringen in de trommel",
+     u"De ruimte waarin de patroon zit bij het afvuren, en van waaruit de kogel door de loop vertrekt",
      u"Het uitneembare onderdeel dat de patronen bevat en in de greep geschoven wordt, in Nederland ook magazijn\r\n"
      u"genoemd",
      u"Het voorste deel van de loop, waar de kogel het wapen verlaat en waarop vaak de korrel gemonteerd is",
      'A'},
-    // 149. omzendbrief bij de wapenwet, hoofdstuk 19: essentiële onderdelen volgen de regels van het wapen
-    {u"Welke regels gelden voor een los essentieel onderdeel van een vergunningsplichtig vuurwapen, zoals de loop, de\r\n"
-     u"trommel of de slede?",
-     u"Dezelfde regels als voor het vuurwapen waarvoor het bestemd is",
-     u"Alleen de regels voor de munitie van dat kaliber",
-     u"Geen, want een los onderdeel is zelf geen wapen",
+    // 149. omzendbrief bij de wapenwet, hoofdstuk 19: essentiële onderdelen (onder meer de trommel) volgen de regels van het wapen waarvoor ze bestemd zijn
+    {u"Iemand zonder vergunning, jachtverlof of sportschutterslicentie wil een losse trommel kopen voor een\r\n"
+     u"vergunningsplichtige revolver. Mag dat?",
+     u"Nee, want een essentieel onderdeel valt onder dezelfde regels als het wapen zelf",
+     u"Ja, want een losse trommel is zelf geen wapen en kan op zich niet schieten",
+     u"Ja, als hij de trommel bij een erkende wapenhandelaar koopt en de factuur bewaart",
      'A'},
     // 150. omzendbrief bij de wapenwet: munitie volgt de regels van haar wapen
     {u"Munitie voor een vergunningsplichtig vuurwapen", u"volgt de regels van het vuurwapen waarvoor ze bestemd is", u"is vrij verkrijgbaar, alleen het wapen zelf is vergunningsplichtig", u"is alleen vergunningsplichtig boven een bepaald kaliber", 'A'},
