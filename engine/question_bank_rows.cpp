@@ -15,9 +15,9 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Vergunningsplichtige, meldingsplichtige en vrij verkrijgbare wapens",
      u"Verboden, vergunningsplichtige en vrij verkrijgbare wapens",
      'C'},
-    // 3. Wapenwet 8 juni 2006: vergunningsplichtig is de restcategorie
-    {u"Een vuurwapen wordt in de wapenwet nergens uitdrukkelijk als verboden of als vrij verkrijgbaar vermeld. Tot welke\r\n"
-     u"klasse behoort het?",
+    // 3. Wapenwet 8 juni 2006: vergunningsplichtig is de restcategorie, voor wat door of krachtens de wet niet als verboden of vrij verkrijgbaar is ingedeeld
+    {u"Een vuurwapen is door of krachtens de wapenwet niet uitdrukkelijk als verboden of vrij verkrijgbaar ingedeeld.\r\n"
+     u"Tot welke klasse behoort het?",
      u"Tot de vrij verkrijgbare wapens",
      u"Tot de vergunningsplichtige wapens",
      u"Tot de verboden wapens",
@@ -93,8 +93,8 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     {u"Wat is een taak van de Proefbank voor vuurwapens in Luik?", u"Het uitreiken van de vergunningen model 4", u"Het afnemen van de theoretische proef voor sportschutters", u"Het testen van vuurwapens en munitie", 'C'},
     // 21. Wapenwet art. 3, paragraaf 2: geneutraliseerde vuurwapens zijn vrij verkrijgbaar; sinds 2019 is het bezit ervan aangifteplichtig (aangifte bij de gouverneur, model 9ter)
     {u"Het bezit van een door de Proefbank geneutraliseerd vuurwapen is aangifteplichtig. Tot welke klasse behoort het?", u"Tot de verboden wapens", u"Tot de vergunningsplichtige wapens", u"Tot de vrij verkrijgbare wapens", 'C'},
-    // 22. KB 24 april 1997 (bewaring): 11 tot 30 wapens in een wapenkluis, deuren en vensters dicht, sleutels nooit op het slot
-    {u"Wie thuis elf tot dertig vuurwapens bewaart, moet ze opbergen in", u"een wapenkluis, in een ruimte met gesloten deuren en vensters", u"een gewone kast, in een kamer die zelf op slot kan", u"een wapenkluis, met de sleutel op het slot zodat hij niet zoekraakt", 'A'},
+    // 22. KB 24 april 1997 (bewaring): 11 tot 30 wapens in een wapenkluis, in een ruimte met afgesloten deuren en vensters, sleutels nooit op het slot
+    {u"Wie thuis elf tot dertig vuurwapens bewaart, moet ze opbergen in", u"een wapenkluis, in een ruimte met afgesloten deuren en vensters", u"een gewone kast, in een kamer die zelf op slot kan", u"een wapenkluis, met de sleutel op het slot zodat hij niet zoekraakt", 'A'},
     // 23. Wapenwet art. 11: de vergunning komt voor het bezit
     {u"Iemand zonder jachtverlof of sportschutterslicentie wil een vergunningsplichtig vuurwapen kopen. Wanneer heeft\r\n"
      u"hij de vergunning nodig?",
@@ -104,12 +104,12 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      'B'},
     // 24. Wapenwet: aanvraag niet ontvankelijk van wie veroordeeld werd voor een van de misdrijven die de wet opsomt
     {u"Van wie is een aanvraag voor een vergunning model 4 niet ontvankelijk?", u"Van iemand met een veroordeling voor een misdrijf dat de wet opsomt", u"Van iemand die nog nooit eerder een wapen bezeten of gebruikt heeft", u"Van iemand die in een andere provincie werkt dan waar hij woont", 'A'},
-    // 25. Wapenwet art. 11: procedure model 4 (medisch attest, proeven, advies lokale politie)
+    // 25. Wapenwet art. 11: procedure model 4 (medisch attest, theoretische en praktische proef, advies lokale politie)
     {u"Wat hoort bij de procedure voor een vergunning model 4?",
      u"Een schriftelijk akkoord van de buren en een verklaring van de burgemeester",
      u"Een lidmaatschap van een jachtvereniging, een proefperiode van een jaar en een jaarlijkse controle door de\r\n"
      u"federatie",
-     u"Een medisch attest, een theorieproef, een praktische proef en het advies van de lokale politie",
+     u"Een medisch attest, een theoretische proef, een praktische proef en het advies van de lokale politie",
      'C'},
     // 26. Wapenwet (wijziging 2008): model 4 zonder einddatum, vijfjaarlijkse controle van de voorwaarden en de wettige reden
     {u"Hoelang is een vergunning model 4 geldig?",
@@ -148,8 +148,8 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Een erkenning als verzamelaar door de gouverneur",
      u"Een inschrijving als museum bij de Proefbank",
      'B'},
-    // 34. KB 24 april 1997 (bewaring): 6 tot 10 wapens in een stevige afsluitbare kast
-    {u"Wie thuis zes tot tien vuurwapens bewaart, moet ze minstens opbergen in", u"een kast of lade die uit het zicht staat, ook zonder slot", u"een stevige kast die op slot kan", u"de afgesloten koffers waarin hij ze ook vervoert", 'B'},
+    // 34. KB 24 april 1997 (bewaring): 6 tot 10 wapens in een slotvaste wapenkast uit stevig materiaal
+    {u"Wie thuis zes tot tien vuurwapens bewaart, moet ze minstens opbergen in", u"een kast of lade die uit het zicht staat, ook zonder slot", u"een slotvaste wapenkast uit stevig materiaal", u"de afgesloten koffers waarin hij ze ook vervoert", 'B'},
     // 35. Wapenwet: sportschutterslicentie bewijst de wettige reden sport- en recreatief schieten
     {u"Welke waarde heeft een geldige sportschutterslicentie onder de federale wapenwet, voor wapens van de categorieën\r\n"
      u"op de licentie?",
@@ -262,8 +262,8 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     {u"Wat is juist over de dagkaart op een schietstand?", u"Iemand mag er ten hoogste één keer per maand gebruik van maken", u"Iemand mag er onbeperkt gebruik van maken, telkens op een andere schietstand", u"Iemand mag er ten hoogste één keer per kalenderjaar gebruik van maken", 'C'},
     // 60. regeling schietstanden: de dagkaart geldt alleen op de schietstand waarvoor ze werd uitgereikt (en voor die dag, wat de naam al zegt)
     {u"Op welke schietstand geldt een dagkaart?", u"Op alle erkende schietstanden in België", u"Alleen op de schietstand waarvoor ze werd uitgereikt", u"Op alle schietstanden van de clubs van dezelfde federatie", 'B'},
-    // 61. KB 13 juli 2000 (schietstanden): elke schietstand heeft een huishoudelijk reglement
-    {u"Waar staan de regels die op een bepaalde schietstand zelf gelden?", u"Op de achterkant van de sportschutterslicentie", u"In het huishoudelijk reglement van die schietstand", u"In het register dat de schutters invullen", 'B'},
+    // 61. KB 13 juli 2000 (schietstanden): elke schietstand heeft een huishoudelijk (of intern) reglement
+    {u"Waar staan de regels die op een bepaalde schietstand zelf gelden?", u"Op de achterkant van de sportschutterslicentie van de schutter", u"In het huishoudelijk (of intern) reglement van die schietstand", u"In het register van de schietstand, dat elke schutter invult", 'B'},
     // 62. KB 13 juli 2000 (schietstanden): de uitbater of zijn vertegenwoordiger is aanwezig zolang er geschoten wordt
     {u"De uitbater van een schietstand kan op een clubavond zelf niet aanwezig zijn.\r\n"
      u"Mag er die avond toch geschoten worden?",
@@ -295,12 +295,12 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     {u"Hoe breng je de kruitlading in de loop van een voorlader?", u"Je vult eerst een kruitmaat en giet de lading daaruit in de loop", u"Je giet het zwartkruit rechtstreeks uit de kruitfles in de loop", u"Je giet het zwartkruit uit de kruitfles in je hand en van daar in de loop", 'A'},
     // 69. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): voorlopige licentie vanaf 16 jaar
     {u"Vanaf welke leeftijd kan iemand een voorlopige sportschutterslicentie krijgen?", u"Vanaf 14 jaar", u"Vanaf 15 jaar", u"Vanaf 16 jaar", 'C'},
-    // 70. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): een minderjarige kandidaat heeft de toestemming van zijn ouders nodig
+    // 70. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): een minderjarige kandidaat heeft de toestemming van zijn ouders of wettelijke vertegenwoordigers nodig
     {u"Een minderjarige vraagt een voorlopige sportschutterslicentie aan.\r\n"
      u"Wat heeft hij, omdat hij minderjarig is, daarvoor bijkomend nodig?",
-     u"Een gunstig advies van de lokale politie",
-     u"Een toelating van de gouverneur van zijn provincie",
-     u"De toestemming van zijn ouders",
+     u"Een gunstig advies van de lokale politie van zijn woonplaats",
+     u"Een schriftelijke toelating van de gouverneur van zijn provincie",
+     u"De toestemming van zijn ouders of wettelijke vertegenwoordigers",
      'C'},
     // 71. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): medisch attest en uittreksel uit het strafregister ten hoogste 3 maanden oud
     {u"Hoe oud mogen het medisch attest en het uittreksel uit het strafregister bij een aanvraag van een\r\n"
@@ -336,8 +336,8 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Nee, alleen beurten met een revolver tellen mee voor die licentie",
      u"Ja, als zijn begeleider een licentie voor die andere categorie heeft",
      'B'},
-    // 78. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): actief lid: minstens 6 maanden aangesloten via een club
-    {u"Hoelang moet een schutter minstens via een club aangesloten zijn om als actief lid te gelden?", u"Drie maanden", u"Zes maanden", u"Twee jaar", 'B'},
+    // 78. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): actief lid van een federatie: minstens 6 maanden via een club aangesloten
+    {u"Hoelang moet een schutter minstens bij een schietsportfederatie aangesloten zijn om er actief lid van te zijn?", u"Drie maanden", u"Zes maanden", u"Twee jaar", 'B'},
     // 79. techniek: enkelschotswapen
     {u"Een enkelschotswapen",
      u"is een wapen waarmee slechts één keer kan gevuurd worden, daarna is het wapen niet meer bruikbaar",
@@ -373,19 +373,21 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      'A'},
     // 85. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): een schietbeurt die niet correct is ingeschreven (hier: zonder handtekening), telt niet
     {u"In het sportschuttersboekje van een schutter staat een schietbeurt zonder handtekening. Telt die beurt mee?", u"Nee, zo telt die beurt niet mee voor de licentie", u"Ja, want ze staat ook in het register van de schietstand", u"Ja, als de schutter ze achteraf zelf ondertekent", 'A'},
-    // 86. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): voorwaarden volledige licentie: leeftijd (minderjarige met toestemming ouders), actief lid, geen veroordeling, proeven
-    {u"Een meerderjarige kandidaat is actief lid van zijn club\r\n"
+    // 86. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): voorwaarden volledige licentie: leeftijd (minderjarige met toestemming ouders), actief lid van een federatie via een club, geen veroordeling, proeven
+    {u"Een meerderjarige kandidaat is via zijn club actief lid van een federatie\r\n"
      u"en werd nooit veroordeeld. Aan welke voorwaarde moet hij nog voldoen?",
      u"Deelnemen aan minstens één officiële wedstrijd van zijn federatie",
      u"Slagen voor de theoretische en de praktische proef, tenzij hij vrijgesteld is",
-     u"Eerst een vergunning model 4 krijgen voor een eigen wapen",
+     u"Eerst een vergunning model 4 krijgen voor een eigen wapen van zijn categorie",
      'B'},
-    // 87. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): documenten bij de aanvraag van de licentie
+    // 87. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): documenten bij de aanvraag van de licentie (kopie identiteitskaart en boekje, foto, bewijs van de proeven)
     {u"Wat voegt een kandidaat onder meer bij zijn aanvraag van de volledige sportschutterslicentie?",
-     u"Zijn identiteitskaart, een foto en, voor elk wapen waarmee hij wil schieten, een vergunning model 4",
-     u"Zijn identiteitskaart, een foto, zijn sportschuttersboekje en het bewijs dat hij geslaagd is voor de proeven",
-     u"Zijn identiteitskaart, een foto en een gunstig advies van de lokale politie over hem en over de\r\n"
-     u"veiligheid van zijn woning",
+     u"Een kopie van zijn identiteitskaart en van zijn sportschuttersboekje, een foto en een vergunning model 4 voor\r\n"
+     u"elk wapen waarmee hij wil schieten",
+     u"Een kopie van zijn identiteitskaart en van zijn sportschuttersboekje, een foto en het bewijs dat hij geslaagd\r\n"
+     u"is voor de proeven",
+     u"Een kopie van zijn identiteitskaart en van zijn sportschuttersboekje, een foto en een gunstig advies van de\r\n"
+     u"lokale politie over zijn woning",
      'B'},
     // 88. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): een categorie toevoegen is een nieuwe aanvraag, met de voorwaarden voor die categorie (de federaties noemen het een uitbreiding, via de club)
     {u"Een schutter met een sportschutterslicentie voor revolvers wil voortaan ook in een andere categorie schieten.\r\n"
@@ -401,12 +403,12 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Hij mag ze pas afleggen nadat hij voor de praktische proef geslaagd is",
      u"Hij is vrijgesteld van de theoretische proef voor die categorie",
      'C'},
-    // 90. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): de theorieproef bij de politie telt niet, die gaat alleen over de federale wet
-    {u"Waarom geeft een geslaagde theorieproef bij de politie op zich geen\r\n"
-     u"vrijstelling van de theoretische proef voor de sportschutterslicentie?",
-     u"Omdat die proef alleen over luchtwapens gaat",
-     u"Omdat die proef alleen voor jagers bedoeld is",
-     u"Omdat die proef alleen over de federale wapenwet gaat",
+    // 90. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): van de theoretische proef is vrijgesteld wie een wapenvergunning in dezelfde categorie heeft; een geslaagde theoretische proef bij de politie geeft op zich geen vrijstelling (ze gaat alleen over de federale wet)
+    {u"Een kandidaat is geslaagd voor de theoretische proef bij de politie. Is hij daardoor vrijgesteld van de\r\n"
+     u"theoretische proef voor de sportschutterslicentie?",
+     u"Ja, want een geslaagde theoretische proef geldt voor alle wapenvergunningen",
+     u"Ja, als hij die proef minder dan een jaar geleden aflegde",
+     u"Nee, die proef bij de politie geeft op zich geen vrijstelling",
      'C'},
     // 91. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): één praktische proef per categorie
     {u"Voor welke categorieën geldt een geslaagde praktische proef?", u"Voor alle categorieën van de licentie", u"Alleen voor de categorie waarin ze werd afgelegd", u"Voor alle vuistvuurwapens of alle schoudervuurwapens, naargelang het wapen", 'B'},
@@ -419,11 +421,11 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Dat hij de praktische proef opnieuw aflegt",
      u"Dat hij aan officiële wedstrijden deelneemt",
      'A'},
-    // 94. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): vernieuwing: alle voorwaarden opnieuw, geen nieuwe praktische proef
-    {u"Een schutter wil zijn sportschutterslicentie vernieuwen wanneer de geldigheid ervan afloopt.\r\n"
+    // 94. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): hernieuwing: alle voorwaarden opnieuw, geen nieuwe praktische proef
+    {u"Een schutter wil zijn sportschutterslicentie hernieuwen wanneer de geldigheid ervan afloopt.\r\n"
      u"Kan dat zonder een nieuwe praktische proef?",
      u"Ja, maar alleen als hij opnieuw aan alle voorwaarden voldoet",
-     u"Nee, bij een vernieuwing legt hij in alle categorieën van zijn licentie opnieuw de praktische proef af",
+     u"Nee, bij een hernieuwing legt hij in alle categorieën van zijn licentie opnieuw de praktische proef af",
      u"Ja, de licentie wordt dan automatisch verlengd, zonder dat de voorwaarden opnieuw nagegaan worden",
      'A'},
     // 95. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): verlies of diefstal van licentie of boekje meteen melden aan de federatie
@@ -559,8 +561,8 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     {u"Hoe kan lood van het schieten in je lichaam terechtkomen?", u"Via de handen naar de mond, bij eten, drinken of roken, en door loodstof in te ademen", u"Alleen wanneer een kogel of een scherf je verwondt en in je lichaam blijft zitten", u"Niet: lood blijft in de kogelvanger en komt niet op je handen of in de lucht", 'A'},
     // 124. veiligheidspraktijk: alleen een ongeladen wapen reinigen
     {u"Wat doe je eerst voordat je een wapen begint te reinigen?", u"Je schakelt de veiligheidspal in, zodat het wapen niet kan afgaan", u"Je controleert dat er geen patroon meer in het wapen of in de lader zit", u"Je smeert de loop in met wapenolie, zodat het vuil loskomt", 'B'},
-    // 125. veiligheidspraktijk: nooit rookzwak kruit in een voorlader
-    {u"Mag je rookzwak kruit laden in een voorlader die voor zwartkruit gemaakt is?", u"Ja, als je een kleinere lading neemt", u"Nee, rookzwak kruit hoort nooit in een voorlader", u"Ja, maar alleen in een zwartkruitrevolver", 'B'},
+    // 125. veiligheidspraktijk: nooit rookzwak kruit in een voorlader voor zwartkruit
+    {u"Mag je rookzwak kruit laden in een voorlader die voor zwartkruit gemaakt is?", u"Ja, als je een kleinere lading neemt dan je met zwartkruit zou nemen", u"Nee, rookzwak kruit hoort nooit in een voorlader voor zwartkruit", u"Ja, maar alleen in een zwartkruitrevolver, niet in een geweer", 'B'},
     // 126. veiligheidspraktijk: vet over de kamers van een zwartkruitrevolver tegen kettingvuur
     {u"Waarom breng je vet aan over de kamers van een geladen zwartkruitrevolver?", u"Om de trommel soepeler rond te laten draaien bij het spannen van de haan", u"Om de loop tegen roest te beschermen", u"Om te voorkomen dat meerdere kamers tegelijk afgaan", 'C'},
     // 127. techniek: onderdelen van een patroon (huls, kruitlading, slaghoedje, kogel)
