@@ -78,7 +78,7 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     // 18. Wapenwet; KB 1 oktober 2019: vervoer tegen de regels (handschoenkastje in plaats van de afgesloten kofferbak) geldt als dragen, ook met een ongeladen wapen
     {u"Een schutter vervoert zijn ongeladen pistool in het handschoenkastje van zijn auto, met de munitie in de\r\n"
      u"kofferbak. Hoe beschouwt de wet dat?",
-     u"Als dragen: vervoer tegen de regels wordt ook met een ongeladen wapen als dragen beschouwd",
+     u"Als dragen, omdat vervoer tegen de regels ook met een ongeladen wapen als dragen geldt",
      u"Als toegelaten vervoer, omdat het pistool ongeladen is en de munitie apart in de kofferbak ligt",
      u"Als vervoer tegen de regels, maar niet als dragen, want het pistool is ongeladen",
      'A'},
@@ -92,7 +92,7 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     // 20. Proefbank voor vuurwapens (Luik): testen van vuurwapens en munitie
     {u"Wat is een taak van de Proefbank voor vuurwapens in Luik?", u"Het uitreiken van de vergunningen model 4", u"Het afnemen van de theoretische proef voor sportschutters", u"Het testen van vuurwapens en munitie", 'C'},
     // 21. Wapenwet art. 3, paragraaf 2: geneutraliseerde vuurwapens zijn vrij verkrijgbaar; sinds 2019 is het bezit ervan aangifteplichtig (aangifte bij de gouverneur, model 9ter)
-    {u"Het bezit van een door de Proefbank geneutraliseerd vuurwapen is aangifteplichtig. Tot welke klasse behoort het?", u"Tot de verboden wapens", u"Tot de vergunningsplichtige wapens", u"Tot de vrij verkrijgbare wapens", 'C'},
+    {u"Een door de Proefbank geneutraliseerd vuurwapen is aangifteplichtig. Tot welke klasse behoort het?", u"Tot de verboden wapens", u"Tot de vergunningsplichtige wapens", u"Tot de vrij verkrijgbare wapens", 'C'},
     // 22. KB 24 april 1997 (bewaring): 11 tot 30 wapens in een wapenkluis, in een ruimte met afgesloten deuren en vensters, sleutels nooit op het slot
     {u"Wie thuis elf tot dertig vuurwapens bewaart, moet ze opbergen in", u"een wapenkluis, in een ruimte met afgesloten deuren en vensters", u"een gewone kast, in een kamer die zelf op slot kan", u"een wapenkluis, met de sleutel op het slot zodat hij niet zoekraakt", 'A'},
     // 23. Wapenwet art. 11: de vergunning komt voor het bezit
