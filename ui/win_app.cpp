@@ -118,7 +118,13 @@ int AfxWinMain(int argc, char* argv[])
         return 1;
     }
     g_previousHandler = qInstallMessageHandler(MessageHandler);
-    QApplication app(argc, argv);
+    // The program takes no command line, and Qt reads options of its own (-reverse, -style,
+    // -stylesheet, -platform, ...) from what QApplication is given: it gets the program's name
+    // alone. QApplication keeps a reference to the count, so both outlive it.
+    static char fallbackName[] = "vizora";
+    static int appArgc = 1;
+    static char* appArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
+    QApplication app(appArgc, appArgv);
     g_bPlatformOpen = true;
     AfxInitApplication();
 
