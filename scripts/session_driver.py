@@ -6,6 +6,9 @@ thing that differs. Controls are pressed through their accessible actions; the w
 a few keys go through XTEST (xdotool), as a keyboard and a mouse would send them.
   session_driver.py session   the whole session; it ends by closing the window during an exam
   session_driver.py start     waits for the window and starts an exam, then leaves it running
+  session_driver.py desktop   under a window manager that keeps Alt+Space for its own menu: the
+                              window on the screen, the About box by Shift+F10, the Menu key and
+                              a right-click; it ends by closing the window
 """
 import re
 import subprocess
@@ -365,15 +368,15 @@ class Session:
         return last, verdict
 
     def window_menu(self, how):
-        """Opens the window menu with a right-click on free space or Alt+Space; returns its
-        items as the menu gives them."""
+        """Opens the window menu with a right-click on free space or a key (Alt+Space, Shift+F10,
+        Menu); returns its items as the menu gives them."""
         self.popups.clear()
         if how == "right-click":
             ext = self.window.main.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
             subprocess.run(["xdotool", "mousemove", str(ext.x + 4), str(ext.y + 4), "click", "3"],
                            check=True, timeout=10)
         else:
-            key(CAPTION, "alt+space")
+            key(CAPTION, {"Alt+Space": "alt+space", "Shift+F10": "shift+F10", "Menu": "Menu"}[how])
         try:
             menu = wait_for(f"the window menu by {how}",
                             lambda: self.popups[-1] if self.popups else None)
@@ -515,8 +518,59 @@ class Session:
         wait_for("the window to close", lambda: self.find_app() is None or ["still open"])
         say("Afsluiten during an exam: the window closed without a report")
 
+    # Under a window manager --------------------------------------------------------------
+
+    def on_screen(self):
+        """Every control of the window lies on the screen, Reset and Afsluiten too."""
+        size = subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True, text=True,
+                              check=True, timeout=10).stdout.split()
+        width, height = int(size[0]), int(size[1])
+        outside = []
+        for c in [self.window.main, *self.window.main]:
+            ext = c.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            if ext.x < 0 or ext.y < 0 or ext.x + ext.width > width or ext.y + ext.height > height:
+                outside.append(f"{c.name or c.getRoleName()!r} at {ext.x},{ext.y} "
+                               f"{ext.width}x{ext.height}")
+        if outside:
+            raise Failure(f"off the {width}x{height} screen: {'; '.join(outside)}")
+        say(f"on a {width}x{height} screen the whole window shows, Reset and Afsluiten too")
+
+    def alt_space_to_window_manager(self):
+        """Alt+Space opens the window manager's menu, not the program's: then the keys below are
+        the ways to the About box."""
+        self.popups.clear()
+        key(CAPTION, "alt+space")
+        time.sleep(1)
+        pump()
+        if self.popups:
+            raise Failure("Alt+Space reached the program: no window manager holds it")
+        subprocess.run(["xdotool", "key", "Escape"], check=True, timeout=10)
+        time.sleep(0.3)
+        self.waiting()
+        say("Alt+Space opens the window manager's menu, not the program's")
+
+    def about_by(self, how):
+        box = self.about(how)
+        key("Over SportVizora", "Escape")
+        wait_for("the About box to close on Escape", lambda: not self.boxes() or ["open"])
+        self.waiting()
+        say(f"About box from {how}, closed with Escape")
+
+    def desktop(self):
+        self.waiting()
+        self.on_screen()
+        self.listen()
+        self.alt_space_to_window_manager()
+        for how in ("Shift+F10", "Menu", "right-click"):
+            self.about_by(how)
+        self.act(self.control("push button", "Afsluiten"), "Press")
+        wait_for("the window to close", lambda: self.find_app() is None or ["still open"])
+
     def run(self, what):
         self.connect()
+        if what == "desktop":
+            self.desktop()
+            return
         if what == "start":
             self.waiting()
             self.act(self.window.start, "Press")
