@@ -49,8 +49,9 @@ constexpr const char* kFewColoursLine =
 
 constexpr const char* kNoMemoryLine = "vizora: er is niet genoeg geheugen vrij; Vizora stopt.\n";
 
-// Qt's X11 backing store has no image format below 15 bits per pixel (RGB555): on an 8-bit
-// visual every painter stays inactive and the first paint crashes inside the style.
+// Qt's X11 backing store paints in 15 bits per pixel (RGB555) or more. On an 8-bit visual with a
+// colour map it has no image format: every painter stays inactive and the first paint crashes
+// inside the style.
 constexpr int kFewestBitsPerPixel = 15;
 
 // The window, its threads' stacks, its fonts and images, and the window system's libraries take
