@@ -81,7 +81,7 @@ void ScreenFitTest::examWindowFits()
                      "much smaller than the screen");
     } else {
         QCOMPARE(points, 7.0);
-        // Placed with its title bar and its top left corner, the Start button, on the screen.
+        // Placed with its top left corner on the screen: its title bar can be reached, to move it.
         QVERIFY(room.contains(frame.topLeft()));
     }
 }
