@@ -73,10 +73,15 @@ def plain(text):
     return text.replace("\r\n", "\n").replace("\u2029", "\n")
 
 
-def key(window, *keys):
-    """Keys for the window of that title, given the focus first as a window manager would."""
+def focus(window):
+    """Gives the keyboard to the window of that title, as a window manager would."""
     subprocess.run(["xdotool", "search", "--limit", "1", "--onlyvisible", "--name",
                     f"^{re.escape(window)}$", "windowfocus", "--sync"], check=True, timeout=10)
+
+
+def key(window, *keys):
+    """Keys for the window of that title, given the focus first."""
+    focus(window)
     subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True, timeout=10)
 
 
@@ -419,6 +424,24 @@ class Session:
         self.option(R15, True, False, True)
         say("options: each of the four checkboxes, both options off, both modes twice")
 
+    def toggle_then_enter(self):
+        # Enter follows a screen reader's Toggle at once, well within the 100 ms in which an
+        # animated click would still be on its way: the exam that starts is the one chosen.
+        self.act(self.window.start, "SetFocus")
+        focus(CAPTION)
+        self.act(self.control("check box", ALL), "Toggle")
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "Return"], check=True, timeout=10)
+        for _ in range(2):
+            if self.exam("0 / 0", number=1).text("Tijd") != "N.v.t.":
+                raise Failure(f"the time reads {self.text('Tijd')!r} in the all-150 mode")
+            time.sleep(0.5)  # nothing that came late changes it
+        self.act(self.control("push button", "Reset Programma"), "Press")
+        self.waiting()
+        time.sleep(1.5)
+        self.waiting()  # no clock runs after the reset
+        say("Toggle of the all-150 box with Enter right after it: that exam, and no clock after "
+            "a reset")
+
     def about_while_waiting(self):
         box = self.about("right-click")
         self.close_box(box)
@@ -581,6 +604,7 @@ class Session:
         self.first_view()
         self.listen()
         self.options()
+        self.toggle_then_enter()
         self.about_while_waiting()
         self.random_exam_with_messages(known)
         self.reset_during_exam(known)
