@@ -1,52 +1,74 @@
-# Two commands do all the set-up on a fresh Debian machine: `make run` and `make test`.
-.PHONY: all deps build test sanitize fuzz memcheck bench run package clean
+# Two commands do all the set-up on a fresh Debian machine: `make run` and `make test`. Each target
+# first installs what its own purpose needs (scripts/install-deps PURPOSE) and nothing more.
+# A build tree is configured only when it has none yet: after that, CMake configures it anew by
+# itself whenever a CMake file changes.
+.PHONY: all program build test sanitize fuzz memcheck bench package check-desktop session-check \
+	run clean
 
 all: build
 
-deps:
-	scripts/install-deps
+# The program alone, in the dev tree. A tree made here builds no tests (GoogleTest is not needed
+# to run the program); `make test` turns them on in the same tree.
+program:
+	scripts/install-deps run
+	test -f build/dev/CMakeCache.txt || cmake --preset dev -DBUILD_TESTING:BOOL=OFF
+	cmake --build --preset dev -j 2 --target vizora
 
-build: deps
-	cmake --preset dev
+run: program
+	build/dev/ui/vizora
+
+build:
+	scripts/install-deps test
+	grep -qx 'BUILD_TESTING:BOOL=ON' build/dev/CMakeCache.txt 2>/dev/null || cmake --preset dev
 	cmake --build --preset dev -j 2
 
 test: build
 	ctest --preset dev
 
 # The tests once more, built with AddressSanitizer and UndefinedBehaviorSanitizer.
-sanitize: deps
-	cmake --preset sanitize
+sanitize:
+	scripts/install-deps test
+	test -f build/sanitize/CMakeCache.txt || cmake --preset sanitize
 	cmake --build --preset sanitize -j 2
 	ctest --preset sanitize
 
 # The exam fuzzer (clang, libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer) for
 # FUZZ_SECONDS, from seeds that scripts/run-fuzz writes.
 FUZZ_SECONDS ?= 60
-fuzz: deps
-	cmake --preset fuzz
+fuzz:
+	scripts/install-deps fuzz
+	test -f build/fuzz/CMakeCache.txt || cmake --preset fuzz
 	cmake --build --preset fuzz -j 2
 	scripts/run-fuzz build/fuzz $(FUZZ_SECONDS)
 
 # The engine tests under valgrind's memcheck, each in a process of its own; any error fails.
 memcheck: build
+	scripts/install-deps memcheck
 	scripts/memcheck build/dev/tests/engine/engine_tests
 
 # The benchmarks (not among the tests): start-up and memory against a bare QDialog, the cost
 # of an exam tick and of the worst draws under callgrind, the real timer over 60 ticks. Prints
 # the table and writes it to build/bench/bench.json; two to three minutes.
-bench: deps
-	cmake --preset bench
+bench:
+	scripts/install-deps bench
+	test -f build/bench/CMakeCache.txt || cmake --preset bench
 	cmake --build --preset bench -j 2
 	bench/run-bench build/bench
 
 # A Debian package from a Release build: build/release/vizora_<version>-1_<architecture>.deb
-package: deps
-	cmake --preset release
+package:
+	scripts/install-deps package
+	test -f build/release/CMakeCache.txt || cmake --preset release
 	cmake --build --preset release -j 2
 	cmake --build --preset release --target package
 
-run: build
-	build/dev/ui/vizora
+# The desktop entry, the metainfo, the licences of the tree and the package, with their checkers.
+check-desktop:
+	scripts/check-desktop
+
+# The program played from outside through its accessibility interface under Xvfb.
+session-check: program
+	scripts/session-check build/dev/ui/vizora
 
 clean:
 	rm -rf build

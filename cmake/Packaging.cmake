@@ -4,7 +4,13 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vizora)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Het Vizora-team")
-set(CPACK_PACKAGE_CONTACT "Het Vizora-team <info@vizora.be>")
+# The project has no address of its own yet. Debian's Maintainer field and the changelog's trailer
+# must hold one: .invalid is the top-level domain reserved for names that reach nobody (RFC 2606),
+# so that no one is sent to a mailbox that does not exist.
+set(VIZORA_CONTACT "Het Vizora-team <geen-adres@vizora.invalid>")
+set(CPACK_PACKAGE_CONTACT "${VIZORA_CONTACT}")
+# EUPL-1.2; the package carries the licence's text in /usr/share/doc/vizora/copyright.
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSES/EUPL-1.2.txt)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
@@ -19,7 +25,7 @@ Twee manieren van oefenen: 15 willekeurige vragen in 20 minuten, zoals op het\n\
 echte examen, of alle 150 vragen zonder tijdsbestek. Het programma bewaart\n\
 niets en gebruikt geen netwerk.")
 
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Het Vizora-team <info@vizora.be>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${VIZORA_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)

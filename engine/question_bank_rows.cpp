@@ -15,9 +15,9 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Vergunningsplichtige, meldingsplichtige en vrij verkrijgbare wapens",
      u"Verboden, vergunningsplichtige en vrij verkrijgbare wapens",
      'C'},
-    // 3. Wapenwet 8 juni 2006: vergunningsplichtig is de restcategorie
-    {u"Een vuurwapen wordt in de wapenwet nergens uitdrukkelijk als verboden of als vrij verkrijgbaar vermeld. Tot welke\r\n"
-     u"klasse behoort het?",
+    // 3. Wapenwet 8 juni 2006: vergunningsplichtig is de restcategorie, voor wat door of krachtens de wet niet als verboden of vrij verkrijgbaar is ingedeeld
+    {u"Een vuurwapen is door of krachtens de wapenwet niet uitdrukkelijk als verboden of vrij verkrijgbaar ingedeeld.\r\n"
+     u"Tot welke klasse behoort het?",
      u"Tot de vrij verkrijgbare wapens",
      u"Tot de vergunningsplichtige wapens",
      u"Tot de verboden wapens",
@@ -30,8 +30,8 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     {u"Welk van deze voorwerpen is een verboden wapen?", u"Een historisch wapen", u"Een decoratief wapen", u"Een boksbeugel", 'C'},
     // 7. Decreet 11 mei 2007 (statuut sportschutter): categorie C = schoudervuurwapens met gladde loop
     {u"Een schoudervuurwapen met gladde loop behoort tot", u"wapencategorie A", u"wapencategorie B", u"wapencategorie C", 'C'},
-    // 8. Decreet 11 mei 2007 (statuut sportschutter): categorie A = revolvers
-    {u"Een revolver behoort tot", u"wapencategorie A", u"wapencategorie B", u"wapencategorie C", 'A'},
+    // 8. Decreet 11 mei 2007 (statuut sportschutter): categorie A van de sportschutterslicentie = revolvers (de vraag noemt de licentie: in de Europese vuurwapenrichtlijn valt een revolver onder categorie B)
+    {u"Voor een revolver heeft een sportschutter een licentie nodig voor", u"categorie A", u"categorie B", u"categorie C", 'A'},
     // 9. Wapenwet art. 23: gevangenisstraf van een maand tot vijf jaar en/of geldboete
     {u"Welke straf voorziet de wapenwet voor wie de wet overtreedt?", u"Alleen een administratieve geldboete", u"Een gevangenisstraf van een maand tot vijf jaar, een geldboete of beide", u"Alleen een schriftelijke waarschuwing bij een eerste overtreding van de wet", 'B'},
     // 10. Wapenwet: particulieren verkopen of verzenden elkaar geen munitie op afstand
@@ -41,8 +41,8 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Nee, particulieren mogen elkaar geen munitie op afstand verkopen of toesturen",
      u"Ja, het pakket moet dan wel aangetekend en goed verpakt verstuurd worden",
      'B'},
-    // 11. Wapenwet: ook een vrij verkrijgbaar wapen alleen dragen met een wettige reden
-    {u"Mag je een vrij verkrijgbaar wapen op de openbare weg dragen?", u"Ja, maar alleen als je daarvoor een wettige reden hebt", u"Nee, nooit, ook niet met een wettige reden", u"Ja, altijd, want voor zo’n wapen gelden geen regels", 'A'},
+    // 11. Wapenwet: ook een vrij verkrijgbaar wapen alleen dragen met een wettige reden; zo'n wapen vraagt geen vergunning model 4, en een sportschutterslicentie geeft geen recht op dragen
+    {u"Mag je een vrij verkrijgbaar wapen op de openbare weg dragen?", u"Ja, maar alleen als je daarvoor een wettige reden hebt", u"Ja, maar alleen als je er een vergunning model 4 voor hebt", u"Ja, maar alleen als je een geldige sportschutterslicentie hebt", 'A'},
     // 12. Wapenwet art. 11: vergunning model 4 van de gouverneur van de provincie van de woonplaats
     {u"Een particulier wil een vergunningsplichtig vuurwapen voorhanden hebben. Wie verleent hem daarvoor de vergunning\r\n"
      u"model 4?",
@@ -73,13 +73,13 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      'A'},
     // 16. KB 1 oktober 2019 (vervoer): wapen onbruikbaar gemaakt of in een afgesloten koffer
     {u"Welke uitspraak over het vervoer van een vergunningsplichtig vuurwapen is juist?", u"Het wapen mag geladen vervoerd worden, met de veiligheidspal ingeschakeld tijdens de hele rit", u"Het wapen is onbruikbaar gemaakt, bijvoorbeeld met een veiligheidsslot, of zit in een afgesloten wapenkoffer", u"Het wapen mag zichtbaar op de achterbank liggen, als het ongeladen is en de lader leeg is", 'B'},
-    // 17. Wapenwet: dragen = bij zich of binnen handbereik, klaar voor gebruik, op openbare weg of plaats
+    // 17. Wapenwet: dragen = bij zich of binnen handbereik, klaar voor gebruik, op openbare weg of plaats; vervoer dat de regels niet volgt, geldt daarnaast ook als dragen (rij 18)
     {u"Wat verstaat de wapenwet onder het dragen van een wapen?", u"Het wapen op een openbare weg of plaats bij zich hebben, maar alleen als het zichtbaar is", u"Het wapen bij zich of binnen handbereik hebben, klaar voor gebruik, op een openbare weg of plaats", u"Het wapen op een openbare weg of plaats gebruiken, door ermee te richten of te schieten", 'B'},
-    // 18. Wapenwet; KB 1 oktober 2019: vervoer tegen de regels (handschoenkastje) geldt als dragen
+    // 18. Wapenwet; KB 1 oktober 2019: vervoer tegen de regels (handschoenkastje in plaats van de afgesloten kofferbak) geldt als dragen, ook met een ongeladen wapen
     {u"Een schutter vervoert zijn ongeladen pistool in het handschoenkastje van zijn auto, met de munitie in de\r\n"
      u"kofferbak. Hoe beschouwt de wet dat?",
-     u"Als het dragen van een wapen, omdat het vervoer de regels niet volgt",
-     u"Als toegelaten vervoer, omdat het pistool ongeladen is en de munitie apart ligt",
+     u"Als dragen, omdat vervoer tegen de regels ook met een ongeladen wapen als dragen geldt",
+     u"Als toegelaten vervoer, omdat het pistool ongeladen is en de munitie apart in de kofferbak ligt",
      u"Als vervoer tegen de regels, maar niet als dragen, want het pistool is ongeladen",
      'A'},
     // 19. Wapenwet: elk vuurwapen in het Centraal Wapenregister met een uniek nummer
@@ -91,10 +91,10 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      'C'},
     // 20. Proefbank voor vuurwapens (Luik): testen van vuurwapens en munitie
     {u"Wat is een taak van de Proefbank voor vuurwapens in Luik?", u"Het uitreiken van de vergunningen model 4", u"Het afnemen van de theoretische proef voor sportschutters", u"Het testen van vuurwapens en munitie", 'C'},
-    // 21. Wapenwet: geneutraliseerde wapens zijn vrij verkrijgbaar
-    {u"Een vuurwapen dat door de Proefbank geneutraliseerd werd, is", u"verboden", u"vergunningsplichtig", u"vrij verkrijgbaar", 'C'},
-    // 22. KB 24 april 1997 (bewaring): 11 tot 30 wapens in een wapenkluis, deuren en vensters dicht, sleutels nooit op het slot
-    {u"Wie thuis elf tot dertig vuurwapens bewaart, moet ze opbergen in", u"een wapenkluis, in een ruimte met gesloten deuren en vensters", u"een gewone kast, in een kamer die zelf op slot kan", u"een wapenkluis, met de sleutel op het slot zodat hij niet zoekraakt", 'A'},
+    // 21. Wapenwet art. 3, paragraaf 2: geneutraliseerde vuurwapens zijn vrij verkrijgbaar; sinds 2019 is het bezit ervan aangifteplichtig (aangifte bij de gouverneur, model 9ter)
+    {u"Een door de Proefbank geneutraliseerd vuurwapen is aangifteplichtig. Tot welke klasse behoort het?", u"Tot de verboden wapens", u"Tot de vergunningsplichtige wapens", u"Tot de vrij verkrijgbare wapens", 'C'},
+    // 22. KB 24 april 1997 (bewaring): 11 tot 30 wapens in een wapenkluis, in een ruimte met afgesloten deuren en vensters, sleutels nooit op het slot
+    {u"Wie thuis elf tot dertig vuurwapens bewaart, moet ze opbergen in", u"een wapenkluis, in een ruimte met afgesloten deuren en vensters", u"een gewone kast, in een kamer die zelf op slot kan", u"een wapenkluis, met de sleutel op het slot zodat hij niet zoekraakt", 'A'},
     // 23. Wapenwet art. 11: de vergunning komt voor het bezit
     {u"Iemand zonder jachtverlof of sportschutterslicentie wil een vergunningsplichtig vuurwapen kopen. Wanneer heeft\r\n"
      u"hij de vergunning nodig?",
@@ -104,12 +104,12 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      'B'},
     // 24. Wapenwet: aanvraag niet ontvankelijk van wie veroordeeld werd voor een van de misdrijven die de wet opsomt
     {u"Van wie is een aanvraag voor een vergunning model 4 niet ontvankelijk?", u"Van iemand met een veroordeling voor een misdrijf dat de wet opsomt", u"Van iemand die nog nooit eerder een wapen bezeten of gebruikt heeft", u"Van iemand die in een andere provincie werkt dan waar hij woont", 'A'},
-    // 25. Wapenwet art. 11: procedure model 4 (medisch attest, proeven, advies lokale politie)
+    // 25. Wapenwet art. 11: procedure model 4 (medisch attest, theoretische en praktische proef, advies lokale politie)
     {u"Wat hoort bij de procedure voor een vergunning model 4?",
      u"Een schriftelijk akkoord van de buren en een verklaring van de burgemeester",
      u"Een lidmaatschap van een jachtvereniging, een proefperiode van een jaar en een jaarlijkse controle door de\r\n"
      u"federatie",
-     u"Een medisch attest, een theorieproef, een praktische proef en het advies van de lokale politie",
+     u"Een medisch attest, een theoretische proef, een praktische proef en het advies van de lokale politie",
      'C'},
     // 26. Wapenwet (wijziging 2008): model 4 zonder einddatum, vijfjaarlijkse controle van de voorwaarden en de wettige reden
     {u"Hoelang is een vergunning model 4 geldig?",
@@ -130,12 +130,12 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Alleen voor het sport- en recreatief schieten",
      u"Ook voor persoonlijke verdediging in de eigen woning",
      'B'},
-    // 30. Omzendbrief 28 februari 2018: wapen van een sportschutter zonder model 4 op een model 9
-    {u"Hoe heet het document waarop sinds 2018 een wapen geregistreerd wordt dat een sportschutter zonder model 4\r\n"
-     u"verwerft?",
+    // 30. Wapenwet art. 12: een wapen dat een sportschutter zonder voorafgaande vergunning verwerft, staat op een model 9 (dat bestaat al voor 2018, de omzendbrief van 2011 noemt het al: geen jaartal)
+    {u"Een sportschutter verwerft op grond van zijn licentie een wapen zonder voorafgaande vergunning. Op welk document\r\n"
+     u"wordt dat wapen geregistreerd?",
      u"Het sportschuttersboekje",
      u"Het model 9",
-     u"De Europese vuurwapenpas",
+     u"Het register van de schietstand",
      'B'},
     // 31. Wapenwet: passief wapenbezit = vergunning zonder munitie
     {u"Wat is passief wapenbezit?", u"Een vergunningsplichtig wapen voorhanden hebben met vergunning, maar zonder munitie", u"Een wapen voorhanden hebben dat op naam van een familielid staat, met diens toestemming", u"Een wapen bezitten dat men nooit vervoert of draagt, met zoveel munitie als men wil", 'A'},
@@ -148,8 +148,8 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Een erkenning als verzamelaar door de gouverneur",
      u"Een inschrijving als museum bij de Proefbank",
      'B'},
-    // 34. KB 24 april 1997 (bewaring): 6 tot 10 wapens in een stevige afsluitbare kast
-    {u"Wie thuis zes tot tien vuurwapens bewaart, moet ze minstens opbergen in", u"een kast of lade die uit het zicht staat, ook zonder slot", u"een stevige kast die op slot kan", u"de afgesloten koffers waarin hij ze ook vervoert", 'B'},
+    // 34. KB 24 april 1997 (bewaring): 6 tot 10 wapens in een slotvaste wapenkast uit stevig materiaal
+    {u"Wie thuis zes tot tien vuurwapens bewaart, moet ze minstens opbergen in", u"een kast of lade die uit het zicht staat, ook zonder slot", u"een slotvaste wapenkast uit stevig materiaal", u"de afgesloten koffers waarin hij ze ook vervoert", 'B'},
     // 35. Wapenwet: sportschutterslicentie bewijst de wettige reden sport- en recreatief schieten
     {u"Welke waarde heeft een geldige sportschutterslicentie onder de federale wapenwet, voor wapens van de categorieën\r\n"
      u"op de licentie?",
@@ -188,7 +188,7 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Een schriftelijk attest van de standverantwoordelijke van de schietstand waar hij schiet",
      'B'},
     // 41. Wapenwet art. 12/1: type dat de ontlener niet mag hebben alleen occasioneel, op een schietstand, uitlener aanwezig, toestemming uitbater
-    {u"Mag je een wapen uitlenen aan een schutter die zo’n type wapen zelf niet voorhanden mag hebben?", u"Ja, maar alleen occasioneel, op een schietstand, met jou erbij en met toestemming vooraf van de uitbater", u"Nee, dat mag in geen enkel geval, ook niet op een schietstand en met jou erbij", u"Ja, maar alleen aan een familielid dat op hetzelfde adres woont als jij", 'A'},
+    {u"Mag je een wapen uitlenen aan een schutter die zo’n type wapen zelf niet voorhanden mag hebben?", u"Ja, maar alleen occasioneel, op een schietstand, met jou erbij en met toestemming vooraf van de uitbater", u"Ja, als hij het ongeladen in een afgesloten kast bewaart en het alleen naar de schietstand vervoert", u"Ja, maar alleen aan een familielid dat bij jou woont, en zolang jij je vergunning voor het wapen hebt", 'A'},
     // 42. Wapenwet: verlies of diefstal melden bij de lokale politie, de gouverneur wordt ingelicht
     {u"Na een inbraak in je woning stel je vast dat je vergunningsplichtig vuurwapen en de munitie ervan gestolen zijn.\r\n"
      u"Wat moet je doen?",
@@ -242,9 +242,9 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Alcohol drinken voor het schieten is op een schietstand verboden",
      u"Dat mag, als de standverantwoordelijke daar vooraf toestemming voor geeft",
      'B'},
-    // 56. regeling schietstanden: schutter zonder jachtverlof of sportschutterslicentie laat een uittreksel uit het strafregister van ten hoogste 1 jaar oud achter
-    {u"Iemand zonder jachtverlof en zonder sportschutterslicentie komt op een schietstand schieten.\r\n"
-     u"Welk document laat hij bij de uitbater achter?",
+    // 56. regeling schietstanden: wie schiet zonder jachtverlof of sportschutterslicentie, laat een uittreksel uit het strafregister van ten hoogste 1 jaar oud achter; vrijgesteld zijn de houder van een dagkaart en van een buitenlandse Europese vuurwapenpas, daarom een houder van een model 4 die geregeld komt
+    {u"Iemand met een vergunning model 4, maar zonder jachtverlof en zonder sportschutterslicentie, schiet geregeld op\r\n"
+     u"een schietstand. Welk document laat hij bij de uitbater achter?",
      u"Een medisch attest over zijn geschiktheid om met een wapen om te gaan",
      u"Een uittreksel uit het strafregister van ten hoogste een jaar oud",
      u"Een aanbevelingsbrief van een lid van de club",
@@ -260,10 +260,10 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     {u"Wie mag met een dagkaart een vergunningsplichtig wapen afvuren op een schietstand?", u"Een meerderjarige zonder vergunning of licentie, onder toezicht", u"Een houder van een voorlopige sportschutterslicentie, zonder toezicht", u"Alleen een clublid dat al slaagde voor de theoretische proef", 'A'},
     // 59. regeling schietstanden: een dagkaart ten hoogste één keer per kalenderjaar
     {u"Wat is juist over de dagkaart op een schietstand?", u"Iemand mag er ten hoogste één keer per maand gebruik van maken", u"Iemand mag er onbeperkt gebruik van maken, telkens op een andere schietstand", u"Iemand mag er ten hoogste één keer per kalenderjaar gebruik van maken", 'C'},
-    // 60. regeling schietstanden: de dagkaart geldt voor die dag op die schietstand
-    {u"Hoelang en waar geldt een dagkaart op een schietstand?", u"Ze geldt een week lang op alle erkende schietstanden", u"Ze geldt alleen voor die dag en alleen op die schietstand", u"Ze geldt een volledig kalenderjaar, maar alleen op die schietstand", 'B'},
-    // 61. KB 13 juli 2000 (schietstanden): elke schietstand heeft een huishoudelijk reglement
-    {u"Waar staan de regels die op een bepaalde schietstand zelf gelden?", u"Op de achterkant van de sportschutterslicentie", u"In het huishoudelijk reglement van die schietstand", u"In het register dat de schutters invullen", 'B'},
+    // 60. regeling schietstanden: de dagkaart geldt alleen op de schietstand waarvoor ze werd uitgereikt (en voor die dag, wat de naam al zegt)
+    {u"Op welke schietstand geldt een dagkaart?", u"Op alle erkende schietstanden in België", u"Alleen op de schietstand waarvoor ze werd uitgereikt", u"Op alle schietstanden van de clubs van dezelfde federatie", 'B'},
+    // 61. KB 13 juli 2000 (schietstanden): elke schietstand heeft een huishoudelijk (of intern) reglement
+    {u"Waar staan de regels die op een bepaalde schietstand zelf gelden?", u"Op de achterkant van de sportschutterslicentie van de schutter", u"In het huishoudelijk (of intern) reglement van die schietstand", u"In het register van de schietstand, dat elke schutter invult", 'B'},
     // 62. KB 13 juli 2000 (schietstanden): de uitbater of zijn vertegenwoordiger is aanwezig zolang er geschoten wordt
     {u"De uitbater van een schietstand kan op een clubavond zelf niet aanwezig zijn.\r\n"
      u"Mag er die avond toch geschoten worden?",
@@ -295,12 +295,12 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     {u"Hoe breng je de kruitlading in de loop van een voorlader?", u"Je vult eerst een kruitmaat en giet de lading daaruit in de loop", u"Je giet het zwartkruit rechtstreeks uit de kruitfles in de loop", u"Je giet het zwartkruit uit de kruitfles in je hand en van daar in de loop", 'A'},
     // 69. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): voorlopige licentie vanaf 16 jaar
     {u"Vanaf welke leeftijd kan iemand een voorlopige sportschutterslicentie krijgen?", u"Vanaf 14 jaar", u"Vanaf 15 jaar", u"Vanaf 16 jaar", 'C'},
-    // 70. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): een minderjarige kandidaat heeft de toestemming van zijn ouders nodig
+    // 70. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): een minderjarige kandidaat heeft de toestemming van zijn ouders of wettelijke vertegenwoordigers nodig
     {u"Een minderjarige vraagt een voorlopige sportschutterslicentie aan.\r\n"
      u"Wat heeft hij, omdat hij minderjarig is, daarvoor bijkomend nodig?",
-     u"Een gunstig advies van de lokale politie",
-     u"Een toelating van de gouverneur van zijn provincie",
-     u"De toestemming van zijn ouders",
+     u"Een gunstig advies van de lokale politie van zijn woonplaats",
+     u"Een schriftelijke toelating van de gouverneur van zijn provincie",
+     u"De toestemming van zijn ouders of wettelijke vertegenwoordigers",
      'C'},
     // 71. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): medisch attest en uittreksel uit het strafregister ten hoogste 3 maanden oud
     {u"Hoe oud mogen het medisch attest en het uittreksel uit het strafregister bij een aanvraag van een\r\n"
@@ -336,8 +336,8 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Nee, alleen beurten met een revolver tellen mee voor die licentie",
      u"Ja, als zijn begeleider een licentie voor die andere categorie heeft",
      'B'},
-    // 78. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): actief lid: minstens 6 maanden aangesloten via een club
-    {u"Hoelang moet een schutter minstens via een club aangesloten zijn om als actief lid te gelden?", u"Drie maanden", u"Zes maanden", u"Twee jaar", 'B'},
+    // 78. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): actief lid van een federatie: minstens 6 maanden via een club aangesloten
+    {u"Hoelang moet een schutter minstens bij een schietsportfederatie aangesloten zijn om er actief lid van te zijn?", u"Drie maanden", u"Zes maanden", u"Twee jaar", 'B'},
     // 79. techniek: enkelschotswapen
     {u"Een enkelschotswapen",
      u"is een wapen waarmee slechts één keer kan gevuurd worden, daarna is het wapen niet meer bruikbaar",
@@ -371,28 +371,30 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Ja, als de vereniging over een erkende schietstand beschikt",
      u"Ja, want hij noteert en ondertekent de beurten zelf in zijn sportschuttersboekje",
      'A'},
-    // 85. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): foutief ingeschreven schietbeurten tellen niet
-    {u"Telt een schietbeurt die foutief in het sportschuttersboekje is ingeschreven?", u"Nee, die beurt telt niet mee voor de licentie", u"Ja, want ze staat ook in het register van de schietstand", u"Ja, als de schutter ze achteraf zelf verbetert", 'A'},
-    // 86. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): voorwaarden volledige licentie: leeftijd (minderjarige met toestemming ouders), actief lid, geen veroordeling, proeven
-    {u"Een meerderjarige kandidaat is actief lid van zijn club\r\n"
+    // 85. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): een schietbeurt die niet correct is ingeschreven (hier: zonder handtekening), telt niet
+    {u"In het sportschuttersboekje van een schutter staat een schietbeurt zonder handtekening. Telt die beurt mee?", u"Nee, zo telt die beurt niet mee voor de licentie", u"Ja, want ze staat ook in het register van de schietstand", u"Ja, als de schutter ze achteraf zelf ondertekent", 'A'},
+    // 86. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): voorwaarden volledige licentie: leeftijd (minderjarige met toestemming ouders), actief lid van een federatie via een club, geen veroordeling, proeven
+    {u"Een meerderjarige kandidaat is via zijn club actief lid van een federatie\r\n"
      u"en werd nooit veroordeeld. Aan welke voorwaarde moet hij nog voldoen?",
      u"Deelnemen aan minstens één officiële wedstrijd van zijn federatie",
      u"Slagen voor de theoretische en de praktische proef, tenzij hij vrijgesteld is",
-     u"Eerst een vergunning model 4 krijgen voor een eigen wapen",
+     u"Eerst een vergunning model 4 krijgen voor een eigen wapen van zijn categorie",
      'B'},
-    // 87. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): documenten bij de aanvraag van de licentie
+    // 87. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): documenten bij de aanvraag van de licentie (kopie identiteitskaart en boekje, foto, bewijs van de proeven)
     {u"Wat voegt een kandidaat onder meer bij zijn aanvraag van de volledige sportschutterslicentie?",
-     u"Zijn identiteitskaart, een foto en, voor elk wapen waarmee hij wil schieten, een vergunning model 4",
-     u"Zijn identiteitskaart, een foto, zijn sportschuttersboekje en het bewijs dat hij geslaagd is voor de proeven",
-     u"Zijn identiteitskaart, een foto en een gunstig advies van de lokale politie over hem en over de\r\n"
-     u"veiligheid van zijn woning",
+     u"Een kopie van zijn identiteitskaart en van zijn sportschuttersboekje, een foto en een vergunning model 4 voor\r\n"
+     u"elk wapen waarmee hij wil schieten",
+     u"Een kopie van zijn identiteitskaart en van zijn sportschuttersboekje, een foto en het bewijs dat hij geslaagd\r\n"
+     u"is voor de proeven",
+     u"Een kopie van zijn identiteitskaart en van zijn sportschuttersboekje, een foto en een gunstig advies van de\r\n"
+     u"lokale politie over zijn woning",
      'B'},
-    // 88. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): een categorie toevoegen is een nieuwe aanvraag
+    // 88. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): een categorie toevoegen is een nieuwe aanvraag, met de voorwaarden voor die categorie (de federaties noemen het een uitbreiding, via de club)
     {u"Een schutter met een sportschutterslicentie voor revolvers wil voortaan ook in een andere categorie schieten.\r\n"
      u"Wat moet hij doen?",
      u"Niets, zijn licentie geldt al voor alle categorieën",
-     u"Zijn bestaande licentie door zijn club laten uitbreiden",
-     u"Een nieuwe aanvraag indienen voor die categorie",
+     u"Zijn club vragen die categorie zonder verdere voorwaarden op zijn licentie bij te schrijven",
+     u"Een nieuwe aanvraag indienen en aan alle voorwaarden voor die categorie voldoen",
      'C'},
     // 89. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): vrijstelling van de theoretische proef voor wie een wapenvergunning in dezelfde categorie heeft
     {u"Een schutter heeft al een vergunning model 4 voor een revolver\r\n"
@@ -401,12 +403,12 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Hij mag ze pas afleggen nadat hij voor de praktische proef geslaagd is",
      u"Hij is vrijgesteld van de theoretische proef voor die categorie",
      'C'},
-    // 90. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): de theorieproef bij de politie telt niet, die gaat alleen over de federale wet
-    {u"Waarom geeft een geslaagde theorieproef bij de politie op zich geen\r\n"
-     u"vrijstelling van de theoretische proef voor de sportschutterslicentie?",
-     u"Omdat die proef alleen over luchtwapens gaat",
-     u"Omdat die proef alleen voor jagers bedoeld is",
-     u"Omdat die proef alleen over de federale wapenwet gaat",
+    // 90. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): van de theoretische proef is vrijgesteld wie een wapenvergunning in dezelfde categorie heeft; een geslaagde theoretische proef bij de politie geeft op zich geen vrijstelling (ze gaat alleen over de federale wet)
+    {u"Een kandidaat is geslaagd voor de theoretische proef bij de politie. Is hij daardoor vrijgesteld van de\r\n"
+     u"theoretische proef voor de sportschutterslicentie?",
+     u"Ja, want een geslaagde theoretische proef geldt voor alle wapenvergunningen",
+     u"Ja, als hij die proef minder dan een jaar geleden aflegde",
+     u"Nee, die proef bij de politie geeft op zich geen vrijstelling",
      'C'},
     // 91. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): één praktische proef per categorie
     {u"Voor welke categorieën geldt een geslaagde praktische proef?", u"Voor alle categorieën van de licentie", u"Alleen voor de categorie waarin ze werd afgelegd", u"Voor alle vuistvuurwapens of alle schoudervuurwapens, naargelang het wapen", 'B'},
@@ -419,11 +421,11 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Dat hij de praktische proef opnieuw aflegt",
      u"Dat hij aan officiële wedstrijden deelneemt",
      'A'},
-    // 94. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): vernieuwing: alle voorwaarden opnieuw, geen nieuwe praktische proef
-    {u"Een schutter wil zijn sportschutterslicentie vernieuwen wanneer de geldigheid ervan afloopt.\r\n"
+    // 94. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): hernieuwing: alle voorwaarden opnieuw, geen nieuwe praktische proef
+    {u"Een schutter wil zijn sportschutterslicentie hernieuwen wanneer de geldigheid ervan afloopt.\r\n"
      u"Kan dat zonder een nieuwe praktische proef?",
      u"Ja, maar alleen als hij opnieuw aan alle voorwaarden voldoet",
-     u"Nee, bij een vernieuwing legt hij in alle categorieën van zijn licentie opnieuw de praktische proef af",
+     u"Nee, bij een hernieuwing legt hij in alle categorieën van zijn licentie opnieuw de praktische proef af",
      u"Ja, de licentie wordt dan automatisch verlengd, zonder dat de voorwaarden opnieuw nagegaan worden",
      'A'},
     // 95. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): verlies of diefstal van licentie of boekje meteen melden aan de federatie
@@ -498,8 +500,8 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      'B'},
     // 112. veiligheidspraktijk: op “stop” onmiddellijk stoppen met schieten
     {u"Iemand op de schietstand roept “stop”. Wat doe je?", u"Je schiet eerst je lader leeg en stopt dan", u"Je stopt onmiddellijk met schieten", u"Je wacht tot de standverantwoordelijke het bevel herhaalt", 'B'},
-    // 113. veiligheidspraktijk: laden pas op bevel van de standverantwoordelijke
-    {u"Wanneer mag je je lader vullen en je wapen laden?", u"Zodra je in je schietcel staat en je wapen hebt uitgepakt", u"Zodra de schijven zijn opgehangen", u"Pas op het bevel van de standverantwoordelijke", 'C'},
+    // 113. veiligheidspraktijk: op een wedstrijd laden pas op het bevel van de standverantwoordelijke (op een vrije training zegt het huishoudelijk reglement van de schietstand het)
+    {u"Je neemt deel aan een wedstrijd. Wanneer mag je je lader vullen en je wapen laden?", u"Zodra je je wapen hebt uitgepakt en klaarstaat om te schieten", u"Zodra de schijven zijn opgehangen", u"Pas op het bevel van de standverantwoordelijke", 'C'},
     // 114. veiligheidspraktijk: voor de vuurlijn gaan
     {u"De schijven moeten vervangen worden en iemand gaat daarvoor voor de vuurlijn. Wat moet eerst in orde zijn op de\r\n"
      u"hele schietstand?",
@@ -555,12 +557,12 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Nee, niet zolang het geneesmiddel je oordeel of je reacties vermindert",
      u"Ja, als je het geneesmiddel op voorschrift van een arts neemt",
      'B'},
-    // 123. veiligheidspraktijk: lood komt vooral via de handen in de mond
-    {u"Hoe komt lood van het schieten vooral in je lichaam terecht?", u"Via de handen naar de mond, bij eten, drinken of roken", u"Vooral door de huid, wanneer je kogels of hulzen met blote handen aanraakt", u"Vooral via de ogen, door loodstof in de lucht", 'A'},
+    // 123. veiligheidspraktijk: lood komt binnen via de handen naar de mond en door ingeademd loodstof (welke weg de belangrijkste is, verschilt naargelang de bron)
+    {u"Hoe kan lood van het schieten in je lichaam terechtkomen?", u"Via de handen naar de mond, bij eten, drinken of roken, en door loodstof in te ademen", u"Alleen wanneer een kogel of een scherf je verwondt en in je lichaam blijft zitten", u"Niet: lood blijft in de kogelvanger en komt niet op je handen of in de lucht", 'A'},
     // 124. veiligheidspraktijk: alleen een ongeladen wapen reinigen
     {u"Wat doe je eerst voordat je een wapen begint te reinigen?", u"Je schakelt de veiligheidspal in, zodat het wapen niet kan afgaan", u"Je controleert dat er geen patroon meer in het wapen of in de lader zit", u"Je smeert de loop in met wapenolie, zodat het vuil loskomt", 'B'},
-    // 125. veiligheidspraktijk: nooit rookzwak kruit in een voorlader
-    {u"Mag je rookzwak kruit laden in een voorlader die voor zwartkruit gemaakt is?", u"Ja, als je een kleinere lading neemt", u"Nee, rookzwak kruit hoort nooit in een voorlader", u"Ja, maar alleen in een zwartkruitrevolver", 'B'},
+    // 125. veiligheidspraktijk: nooit rookzwak kruit in een voorlader voor zwartkruit
+    {u"Mag je rookzwak kruit laden in een voorlader die voor zwartkruit gemaakt is?", u"Ja, als je een kleinere lading neemt dan je met zwartkruit zou nemen", u"Nee, rookzwak kruit hoort nooit in een voorlader voor zwartkruit", u"Ja, maar alleen in een zwartkruitrevolver, niet in een geweer", 'B'},
     // 126. veiligheidspraktijk: vet over de kamers van een zwartkruitrevolver tegen kettingvuur
     {u"Waarom breng je vet aan over de kamers van een geladen zwartkruitrevolver?", u"Om de trommel soepeler rond te laten draaien bij het spannen van de haan", u"Om de loop tegen roest te beschermen", u"Om te voorkomen dat meerdere kamers tegelijk afgaan", 'C'},
     // 127. techniek: onderdelen van een patroon (huls, kruitlading, slaghoedje, kogel)
@@ -604,10 +606,10 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     {u"Bij het schieten in single action", u"draai je de trommel na elk schot met de hand een kamer verder", u"vuurt het wapen zolang je de trekker ingedrukt houdt, zonder te spannen", u"is de haan vooraf gespannen en laat de trekker hem alleen nog los", 'C'},
     // 137. techniek: double action
     {u"Wat gebeurt er wanneer je een revolver in double action afvuurt?", u"Elke trekkerdruk lost twee schoten na elkaar", u"De trekker spant de haan en laat hem daarna los", u"De haan blijft na het schot gespannen staan, klaar voor het volgende schot", 'B'},
-    // 138. techniek: de slagpin slaat op het slaghoedje
-    {u"Welk onderdeel slaat op het slaghoedje van de patroon?", u"De uitwerper", u"De slagpin", u"De trekkerbeugel", 'B'},
-    // 139. techniek: de uitwerper werpt de lege huls uit
-    {u"Welk onderdeel werpt de lege huls uit een pistool?", u"De uitwerper", u"De slagpin", u"De trekkerbeugel", 'A'},
+    // 138. techniek: de slagpin treft het slaghoedje (bij randvuur de rand) en ontsteekt zo de patroon
+    {u"Welk onderdeel treft bij het afvuren de patroon en brengt zo de ontsteking op gang?", u"De uitwerper", u"De slagpin", u"De trekkerbeugel", 'B'},
+    // 139. techniek: de uitwerper werpt de lege huls uit het wapen
+    {u"Welk onderdeel van een pistool zorgt ervoor dat de lege huls na het schot het wapen verlaat?", u"De uitwerper", u"De slagpin", u"De trekkerbeugel", 'A'},
     // 140. techniek: de trekkerbeugel beschermt de trekker
     {u"Welk onderdeel omsluit de trekker en beschermt hem tegen onbedoeld aanraken?", u"De uitwerper", u"De slagpin", u"De trekkerbeugel", 'C'},
     // 141. decreet 11 mei 2007 (statuut sportschutter): de schietsport is een bevoegdheid van de gemeenschappen (als rij 63, vraag een woord later afgebroken)
@@ -649,19 +651,19 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     {u"Waartoe dienen de trekken en velden aan de binnenkant van een getrokken loop?", u"Ze houden de hagel na het schot dichter bijeen", u"Ze doen de kogel om zijn as draaien, zodat hij stabiel vliegt", u"Ze vangen een deel van de kruitgassen op en verminderen zo de terugslag", 'B'},
     // 147. techniek: kaliber
     {u"Wat geeft het kaliber van een wapen of een patroon aan?", u"De lengte van de loop", u"De diameter van de boring of van de kogel", u"Het aantal patronen dat tegelijk in de lader past", 'B'},
-    // 148. techniek: kamer
+    // 148. techniek: kamer (de ruimte waarin de patroon bij het afvuren zit)
     {u"Wat is de kamer van een wapen?",
-     u"De ruimte waarin de patroon zit bij het afvuren; bij een revolver zijn dat de boringen in de trommel",
+     u"De ruimte waarin de patroon zit bij het afvuren, en van waaruit de kogel door de loop vertrekt",
      u"Het uitneembare onderdeel dat de patronen bevat en in de greep geschoven wordt, in Nederland ook magazijn\r\n"
      u"genoemd",
      u"Het voorste deel van de loop, waar de kogel het wapen verlaat en waarop vaak de korrel gemonteerd is",
      'A'},
-    // 149. omzendbrief bij de wapenwet, hoofdstuk 19: essentiële onderdelen volgen de regels van het wapen
-    {u"Welke regels gelden voor een los essentieel onderdeel van een vergunningsplichtig vuurwapen, zoals de loop, de\r\n"
-     u"trommel of de slede?",
-     u"Dezelfde regels als voor het vuurwapen waarvoor het bestemd is",
-     u"Alleen de regels voor de munitie van dat kaliber",
-     u"Geen, want een los onderdeel is zelf geen wapen",
+    // 149. omzendbrief bij de wapenwet, hoofdstuk 19: essentiële onderdelen (onder meer de trommel) volgen de regels van het wapen waarvoor ze bestemd zijn
+    {u"Iemand zonder vergunning, jachtverlof of sportschutterslicentie wil een losse trommel kopen voor een\r\n"
+     u"vergunningsplichtige revolver. Mag dat?",
+     u"Nee, want een essentieel onderdeel valt onder dezelfde regels als het wapen zelf",
+     u"Ja, want een losse trommel is zelf geen wapen en kan op zich niet schieten",
+     u"Ja, als hij de trommel bij een erkende wapenhandelaar koopt en de factuur bewaart",
      'A'},
     // 150. omzendbrief bij de wapenwet: munitie volgt de regels van haar wapen
     {u"Munitie voor een vergunningsplichtig vuurwapen", u"volgt de regels van het vuurwapen waarvoor ze bestemd is", u"is vrij verkrijgbaar, alleen het wapen zelf is vergunningsplichtig", u"is alleen vergunningsplichtig boven een bepaald kaliber", 'A'},

@@ -6,6 +6,9 @@ thing that differs. Controls are pressed through their accessible actions; the w
 a few keys go through XTEST (xdotool), as a keyboard and a mouse would send them.
   session_driver.py session   the whole session; it ends by closing the window during an exam
   session_driver.py start     waits for the window and starts an exam, then leaves it running
+  session_driver.py desktop   under a window manager that keeps Alt+Space for its own menu: the
+                              window on the screen, the About box by Shift+F10, the Menu key and
+                              a right-click; it ends by closing the window
 """
 import re
 import subprocess
@@ -70,10 +73,15 @@ def plain(text):
     return text.replace("\r\n", "\n").replace("\u2029", "\n")
 
 
-def key(window, *keys):
-    """Keys for the window of that title, given the focus first as a window manager would."""
+def focus(window):
+    """Gives the keyboard to the window of that title, as a window manager would."""
     subprocess.run(["xdotool", "search", "--limit", "1", "--onlyvisible", "--name",
                     f"^{re.escape(window)}$", "windowfocus", "--sync"], check=True, timeout=10)
+
+
+def key(window, *keys):
+    """Keys for the window of that title, given the focus first."""
+    focus(window)
     subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True, timeout=10)
 
 
@@ -365,15 +373,15 @@ class Session:
         return last, verdict
 
     def window_menu(self, how):
-        """Opens the window menu with a right-click on free space or Alt+Space; returns its
-        items as the menu gives them."""
+        """Opens the window menu with a right-click on free space or a key (Alt+Space, Shift+F10,
+        Menu); returns its items as the menu gives them."""
         self.popups.clear()
         if how == "right-click":
             ext = self.window.main.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
             subprocess.run(["xdotool", "mousemove", str(ext.x + 4), str(ext.y + 4), "click", "3"],
                            check=True, timeout=10)
         else:
-            key(CAPTION, "alt+space")
+            key(CAPTION, {"Alt+Space": "alt+space", "Shift+F10": "shift+F10", "Menu": "Menu"}[how])
         try:
             menu = wait_for(f"the window menu by {how}",
                             lambda: self.popups[-1] if self.popups else None)
@@ -415,6 +423,24 @@ class Session:
         self.option(R15, True, False, True)
         self.option(R15, True, False, True)
         say("options: each of the four checkboxes, both options off, both modes twice")
+
+    def toggle_then_enter(self):
+        # Enter follows a screen reader's Toggle at once, well within the 100 ms in which an
+        # animated click would still be on its way: the exam that starts is the one chosen.
+        self.act(self.window.start, "SetFocus")
+        focus(CAPTION)
+        self.act(self.control("check box", ALL), "Toggle")
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "Return"], check=True, timeout=10)
+        for _ in range(2):
+            if self.exam("0 / 0", number=1).text("Tijd") != "N.v.t.":
+                raise Failure(f"the time reads {self.text('Tijd')!r} in the all-150 mode")
+            time.sleep(0.5)  # nothing that came late changes it
+        self.act(self.control("push button", "Reset Programma"), "Press")
+        self.waiting()
+        time.sleep(1.5)
+        self.waiting()  # no clock runs after the reset
+        say("Toggle of the all-150 box with Enter right after it: that exam, and no clock after "
+            "a reset")
 
     def about_while_waiting(self):
         box = self.about("right-click")
@@ -515,8 +541,59 @@ class Session:
         wait_for("the window to close", lambda: self.find_app() is None or ["still open"])
         say("Afsluiten during an exam: the window closed without a report")
 
+    # Under a window manager --------------------------------------------------------------
+
+    def on_screen(self):
+        """Every control of the window lies on the screen, Reset and Afsluiten too."""
+        size = subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True, text=True,
+                              check=True, timeout=10).stdout.split()
+        width, height = int(size[0]), int(size[1])
+        outside = []
+        for c in [self.window.main, *self.window.main]:
+            ext = c.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            if ext.x < 0 or ext.y < 0 or ext.x + ext.width > width or ext.y + ext.height > height:
+                outside.append(f"{c.name or c.getRoleName()!r} at {ext.x},{ext.y} "
+                               f"{ext.width}x{ext.height}")
+        if outside:
+            raise Failure(f"off the {width}x{height} screen: {'; '.join(outside)}")
+        say(f"on a {width}x{height} screen the whole window shows, Reset and Afsluiten too")
+
+    def alt_space_to_window_manager(self):
+        """Alt+Space opens the window manager's menu, not the program's: then the keys below are
+        the ways to the About box."""
+        self.popups.clear()
+        key(CAPTION, "alt+space")
+        time.sleep(1)
+        pump()
+        if self.popups:
+            raise Failure("Alt+Space reached the program: no window manager holds it")
+        subprocess.run(["xdotool", "key", "Escape"], check=True, timeout=10)
+        time.sleep(0.3)
+        self.waiting()
+        say("Alt+Space opens the window manager's menu, not the program's")
+
+    def about_by(self, how):
+        box = self.about(how)
+        key("Over SportVizora", "Escape")
+        wait_for("the About box to close on Escape", lambda: not self.boxes() or ["open"])
+        self.waiting()
+        say(f"About box from {how}, closed with Escape")
+
+    def desktop(self):
+        self.waiting()
+        self.on_screen()
+        self.listen()
+        self.alt_space_to_window_manager()
+        for how in ("Shift+F10", "Menu", "right-click"):
+            self.about_by(how)
+        self.act(self.control("push button", "Afsluiten"), "Press")
+        wait_for("the window to close", lambda: self.find_app() is None or ["still open"])
+
     def run(self, what):
         self.connect()
+        if what == "desktop":
+            self.desktop()
+            return
         if what == "start":
             self.waiting()
             self.act(self.window.start, "Press")
@@ -527,6 +604,7 @@ class Session:
         self.first_view()
         self.listen()
         self.options()
+        self.toggle_then_enter()
         self.about_while_waiting()
         self.random_exam_with_messages(known)
         self.reset_during_exam(known)

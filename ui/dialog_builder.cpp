@@ -1,17 +1,23 @@
 #include "dialog_builder.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCursor>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextDocument>
 #include <algorithm>
 
@@ -52,6 +58,64 @@ protected:
     {
         if (this->isEnabled() && this->isVisibleTo(this->window())) Button::nextCheckState();
     }
+};
+
+// A group box as a dialog template expects it: its frame line runs through the middle of its
+// caption, and the controls in the box keep the distance from that line that the template gives
+// them. (A style such as Fusion draws the caption above the box and the frame a caption's height
+// further down, where the box's first row would hug it.)
+class DialogGroupBox : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void changeEvent(QEvent* e) override
+    {
+        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) m_styleOffset = -1;
+        QGroupBox::changeEvent(e);
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const int half = fontMetrics().height() / 2;
+        // The caption half its height in from the left edge, on a gap in the line.
+        const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic;
+        const QRect caption = style()->itemTextRect(
+            fontMetrics(), QRect(half, 0, width() - 2 * half, fontMetrics().height()), flags,
+            isEnabled(), title());
+        QStyleOptionFrame frame;
+        frame.initFrom(this);
+        frame.lineWidth = 1;
+        frame.midLineWidth = 0;
+        if (m_styleOffset < 0) m_styleOffset = StyleOffset(frame);
+        frame.rect = rect().adjusted(0, half - m_styleOffset, 0, 0);
+        painter.save();
+        if (!title().isEmpty())
+            painter.setClipRegion(QRegion(rect()) - caption.adjusted(-2, 0, 2, 0));
+        style()->drawPrimitive(QStyle::PE_FrameGroupBox, &frame, &painter, this);
+        painter.restore();
+        style()->drawItemText(&painter, caption, flags, palette(), isEnabled(), title(),
+                              QPalette::WindowText);
+    }
+
+private:
+    // How far below the top of the rectangle it is given the style draws the frame's top line;
+    // found by drawing a frame once into an image.
+    int StyleOffset(QStyleOptionFrame frame) const
+    {
+        frame.rect = QRect(0, 0, 32, 4 * fontMetrics().height());
+        QImage image(frame.rect.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        style()->drawPrimitive(QStyle::PE_FrameGroupBox, &frame, &painter, this);
+        painter.end();
+        for (int y = 0; y < image.height(); ++y)
+            if (qAlpha(image.pixel(frame.rect.center().x(), y)) != 0) return y;
+        return 0;
+    }
+
+    int m_styleOffset = -1;
 };
 
 QWidget* MakeEdit(QDialog& dlg, const ControlTemplate& t)
@@ -106,7 +170,7 @@ QWidget* MakeControl(QDialog& dlg, const ControlTemplate& t)
             break;
         }
         case ControlKind::GroupBox:
-            w = new QGroupBox(text, &dlg);
+            w = new DialogGroupBox(text, &dlg);
             break;
         case ControlKind::RadioButton:
             w = new DialogCheckable<QRadioButton>(text, &dlg);
@@ -226,6 +290,57 @@ std::vector<QButtonGroup*> GroupRadios(QDialog& dlg, const std::vector<DialogCon
     return groups;
 }
 
+// The units of this font. The horizontal unit grows where a text of the template would not fit
+// its control in this font and style, so that no caption is clipped; every control keeps its
+// place relative to the others.
+DialogUnits UnitsFor(const std::vector<DialogControl>& controls, const QFont& font)
+{
+    DialogUnits units = DialogUnits::FromFont(font);
+    for (const DialogControl& c : controls) {
+        const int need = NeededWidth(c, units.MapY(c.tpl->cy));
+        if (need > 0 && c.tpl->cx > 0) units.baseX = std::max(units.baseX, need * 4.0 / c.tpl->cx);
+    }
+    return units;
+}
+
+QSize ClientSize(const DialogUnits& units, const DialogTemplate& tpl)
+{
+    return QSize(units.MapX(tpl.cx), units.MapY(tpl.cy));
+}
+
+// The screen's available area (without panels and docks) less the frame that the window manager
+// puts around the window. The frame is not known before the window is shown: this allows a
+// title bar of two lines of the desktop's font and borders of 4 pixels.
+QSize RoomOnScreen(const QDialog& dlg)
+{
+    const QWidget* owner = dlg.parentWidget();
+    QScreen* screen = owner ? owner->screen() : QGuiApplication::screenAt(QCursor::pos());
+    if (!screen) screen = dlg.screen();
+    const int titleBar = 2 * QFontMetrics(QApplication::font()).height();
+    return screen->availableGeometry().size() - QSize(2 * 4, titleBar + 2 * 4);
+}
+
+bool FitsIn(QSize size, QSize room)
+{
+    return size.width() <= room.width() && size.height() <= room.height();
+}
+
+// Half a point smaller (a pixel, for a font sized in pixels), down to 7 points (9 pixels), the
+// smallest in which the questions still read well.
+bool SmallerFont(QFont& font)
+{
+    constexpr double kSmallestPoints = 7;
+    constexpr int kSmallestPixels = 9;
+    if (font.pointSizeF() > 0) {
+        if (font.pointSizeF() - 0.5 < kSmallestPoints) return false;
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        return true;
+    }
+    if (font.pixelSize() - 1 < kSmallestPixels) return false;
+    font.setPixelSize(font.pixelSize() - 1);
+    return true;
+}
+
 }  // namespace
 
 Qt::WindowFlags DialogWindowFlags(const DialogTemplate& tpl)
@@ -319,14 +434,15 @@ BuiltDialog BuildDialog(QDialog& dlg, const DialogTemplate& tpl)
     for (const ControlTemplate& t : tpl.controls)
         built.controls.push_back({&t, MakeControl(dlg, t)});
 
-    // The horizontal unit grows where a text of the template would not fit its control in this
-    // font and style, so that no caption is clipped; every control keeps its place relative to
-    // the others.
-    built.units = DialogUnits::FromFont(dlg.font());
-    for (const DialogControl& c : built.controls) {
-        const int need = NeededWidth(c, built.units.MapY(c.tpl->cy));
-        if (need > 0 && c.tpl->cx > 0)
-            built.units.baseX = std::max(built.units.baseX, need * 4.0 / c.tpl->cx);
+    // A window too large for the screen is built in a smaller font, step by step, until it fits
+    // or the font is as small as text stays readable; a smaller one would be of no use. The
+    // window then keeps the smallest, and Qt places it with its title bar on the screen.
+    built.units = UnitsFor(built.controls, dlg.font());
+    const QSize room = RoomOnScreen(dlg);
+    QFont font = dlg.font();
+    while (!FitsIn(ClientSize(built.units, tpl), room) && SmallerFont(font)) {
+        dlg.setFont(font);
+        built.units = UnitsFor(built.controls, font);
     }
 
     for (const DialogControl& c : built.controls)
@@ -340,7 +456,7 @@ BuiltDialog BuildDialog(QDialog& dlg, const DialogTemplate& tpl)
     built.radioGroups = GroupRadios(dlg, built.controls);
     NameForScreenReaders(built.controls);
 
-    const QSize client(built.units.MapX(tpl.cx), built.units.MapY(tpl.cy));
+    const QSize client = ClientSize(built.units, tpl);
     if (Has(tpl.style, WS_THICKFRAME))
         dlg.resize(client);
     else

@@ -76,6 +76,7 @@ private:
     // The control with this id; an id that the template does not hold is a programming error.
     QWidget* KnownItem(int id) const;
     void MakeSystemMenu(const DialogTemplate& tpl);
+    void RequestContextMenu();
     void FocusFirstTabStop();
     void ParkFocusIfLeaving(QWidget* w);
     void ReturnParkedFocus(QWidget* w);

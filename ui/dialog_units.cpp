@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <algorithm>
 #include <cmath>
 
 double DialogUnits::AverageLetterWidth(const QFont& font)
@@ -11,9 +12,15 @@ double DialogUnits::AverageLetterWidth(const QFont& font)
     return QFontMetricsF(font).horizontalAdvance(kLetters) / 52.0;
 }
 
+int DialogUnits::LineHeight(const QFont& font)
+{
+    const int exact = static_cast<int>(std::ceil(QFontMetricsF(font).height()));
+    return std::max(QFontMetrics(font).height(), exact);
+}
+
 DialogUnits DialogUnits::FromFont(const QFont& font)
 {
-    return DialogUnits{AverageLetterWidth(font), QFontMetrics(font).height()};
+    return DialogUnits{AverageLetterWidth(font), LineHeight(font)};
 }
 
 int DialogUnits::MapX(int dlu) const

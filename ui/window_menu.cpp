@@ -2,6 +2,7 @@
 // area) and the default handling of its commands.
 #include "window_menu.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QShortcut>
@@ -21,6 +22,23 @@ void CDialogEx::MakeSystemMenu(const DialogTemplate& tpl)
     auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
     connect(shortcut, &QShortcut::activated, this,
             [this] { OpenSystemMenu(mapToGlobal(QPoint(0, 0))); });
+    // Shift+F10 is the keyboard's context-menu key, as the Menu key is; Qt makes a context-menu
+    // request of the Menu key only. Where the window manager keeps Alt+Space for its own menu,
+    // these two keys and a right-click on the free area are the ways to the window menu.
+    auto* contextKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
+    connect(contextKey, &QShortcut::activated, this, &CDialogEx::RequestContextMenu);
+}
+
+// A context-menu request from the keyboard, made as Qt makes one of the Menu key: to the control
+// with the focus, at its text cursor. A control with a menu of its own (an edit) opens it; the
+// others pass it on to the window, which opens the window menu.
+void CDialogEx::RequestContextMenu()
+{
+    QWidget* target = focusWidget() ? focusWidget() : this;
+    const QPoint pos = target->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, pos, target->mapToGlobal(pos),
+                              QApplication::keyboardModifiers());
+    QCoreApplication::sendEvent(target, &request);
 }
 
 QMenu* CDialogEx::GetSystemMenu(bool) const

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
 #include <tuple>
@@ -139,6 +140,22 @@ TEST(QuestionBank, KeyUsesEachLetterAsOftenAsPlannedWithoutARunThatGivesItAway)
             same += Row(n).chCorrect == Row(n - period).chCorrect;
         EXPECT_LT(same, (kQuestionCount - period) * 6 / 10) << "period " << period;
     }
+}
+
+// "Pick the longest answer" must not pay: the key is the one longest answer of its row no more
+// often than a guess would hit it, a third of the rows.
+TEST(QuestionBank, TheLongestAnswerIsNoBetterThanAGuess)
+{
+    int keyAlone = 0;
+    for (int n = 1; n <= kQuestionCount; ++n) {
+        const auto& r = Row(n);
+        const std::size_t length[] = {Unbroken(r.szAnswerA).size(), Unbroken(r.szAnswerB).size(),
+                                      Unbroken(r.szAnswerC).size()};
+        const std::size_t key = length[r.chCorrect - 'A'];
+        keyAlone += std::count_if(std::begin(length), std::end(length),
+                                  [key](std::size_t l) { return l >= key; }) == 1;
+    }
+    EXPECT_LE(keyAlone, kQuestionCount / 3);
 }
 
 TEST(QuestionBank, TextsKeepToTheirCharactersLinesAndLengths)

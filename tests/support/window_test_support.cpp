@@ -2,11 +2,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -78,6 +81,50 @@ QString Shown(CDialogEx& dlg, int id)
     if (auto* line = qobject_cast<QLineEdit*>(w)) return line->text();
     if (auto* button = qobject_cast<QAbstractButton*>(w)) return button->text();
     return {};
+}
+
+QString CaptionOf(QWidget* w)
+{
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+    if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
+    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+    if (auto* e = qobject_cast<QPlainTextEdit*>(w)) return e->toPlainText();
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+    return {};
+}
+
+void VerifyCaptionsFit(CDialogEx& dlg)
+{
+    for (const DialogControl& c : dlg.Controls()) {
+        QWidget* w = c.widget;
+        const QFontMetrics fm(w->font());
+        const QString what = CaptionOf(w);
+        switch (c.tpl->kind) {
+            case ControlKind::Static:
+                QVERIFY2(fm.horizontalAdvance(what) <= w->width(), qPrintable(what));
+                QVERIFY2(fm.height() <= w->height(), qPrintable(what));
+                break;
+            case ControlKind::CheckBox:
+            case ControlKind::RadioButton:
+                QVERIFY2(w->sizeHint().width() <= w->width(), qPrintable(what));
+                break;
+            case ControlKind::PushButton: {
+                const QStringList lines = what.split(u'\n');
+                for (const QString& line : lines)
+                    QVERIFY2(fm.horizontalAdvance(line) +
+                                     2 * w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) <=
+                                 w->width(),
+                             qPrintable(line));
+                QVERIFY2(lines.size() * fm.lineSpacing() <= w->height(), qPrintable(what));
+                break;
+            }
+            case ControlKind::GroupBox:
+                QVERIFY2(fm.horizontalAdvance(what) < w->width(), qPrintable(what));
+                break;
+            case ControlKind::Edit:
+                break;
+        }
+    }
 }
 
 QString AsShown(const std::u16string& text)

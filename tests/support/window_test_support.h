@@ -38,6 +38,10 @@ private Q_SLOTS:
 QWidget* Control(CDialogEx& dlg, int id);
 // What a control shows: an edit's text (paragraphs as LF), a button's caption.
 QString Shown(CDialogEx& dlg, int id);
+// The caption of a button, group box or label, the text of an edit.
+QString CaptionOf(QWidget* w);
+// No caption of the window is clipped in the font it was built in. Reports through QTest.
+void VerifyCaptionsFit(CDialogEx& dlg);
 // A text as a multi-line edit gives it back: CR LF becomes LF.
 QString AsShown(const std::u16string& text);
 

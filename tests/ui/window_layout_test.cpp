@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,16 +38,6 @@ public:
 private:
     QFont m_saved;
 };
-
-QString CaptionOf(QWidget* w)
-{
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
-    if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
-    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
-    if (auto* e = qobject_cast<QPlainTextEdit*>(w)) return e->toPlainText();
-    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
-    return {};
-}
 
 QString AccessibleName(QWidget* w)
 {
@@ -127,6 +118,8 @@ private Q_SLOTS:
     void everyControlIsNamed();
     void fixedTextsFit_data();
     void fixedTextsFit();
+    void groupBoxFrames_data();
+    void groupBoxFrames();
 };
 
 void WindowLayoutTest::controlsAsTemplated_data()
@@ -242,7 +235,10 @@ void WindowLayoutTest::dialogUnits()
     CVizoraDlg dlg;
     dlg.Create();
     const DialogUnits& units = dlg.Units();
-    QCOMPARE(units.baseY, QFontMetrics(font).height());
+    // Tall enough for a label's line and for a line of a multi-line edit, and no taller.
+    QVERIFY(units.baseY >= QFontMetrics(font).height());
+    QVERIFY(units.baseY >= QFontMetricsF(font).height());
+    QVERIFY(units.baseY < QFontMetricsF(font).height() + 1);
     const double average = DialogUnits::AverageLetterWidth(font);
     QVERIFY(units.baseX >= average);
     QVERIFY2(units.baseX < average * 1.1, "the unit grew more than a caption asks for");
@@ -258,7 +254,6 @@ void WindowLayoutTest::dialogUnits()
 
 void WindowLayoutTest::examWindowFrame()
 {
-    FontScope scope(7);  // small enough for the offscreen screen, so that it can be centred
     auto dlg = OpenExamWindow();
     const Qt::WindowFlags flags = dlg->windowFlags();
     QCOMPARE(flags & Qt::WindowType_Mask, Qt::Window);  // an entry of its own on the taskbar
@@ -414,36 +409,39 @@ void WindowLayoutTest::fixedTextsFit_data()
 void WindowLayoutTest::fixedTextsFit()
 {
     auto dlg = RowDialog();
-    for (const DialogControl& c : dlg->Controls()) {
-        QWidget* w = c.widget;
-        const QFontMetrics fm(w->font());
-        const QString what = CaptionOf(w);
-        switch (c.tpl->kind) {
-            case ControlKind::Static:
-                QVERIFY2(fm.horizontalAdvance(what) <= w->width(), qPrintable(what));
-                QVERIFY2(fm.height() <= w->height(), qPrintable(what));
-                break;
-            case ControlKind::CheckBox:
-            case ControlKind::RadioButton:
-                QVERIFY2(w->sizeHint().width() <= w->width(), qPrintable(what));
-                break;
-            case ControlKind::PushButton: {
-                const QStringList lines = what.split(u'\n');
-                for (const QString& line : lines)
-                    QVERIFY2(fm.horizontalAdvance(line) +
-                                     2 * w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) <=
-                                 w->width(),
-                             qPrintable(line));
-                QVERIFY2(lines.size() * fm.lineSpacing() <= w->height(), qPrintable(what));
-                break;
-            }
-            case ControlKind::GroupBox:
-                QVERIFY2(fm.horizontalAdvance(what) < w->width(), qPrintable(what));
-                break;
-            case ControlKind::Edit:
-                break;
-        }
-    }
+    VerifyCaptionsFit(*dlg);
+}
+
+void WindowLayoutTest::groupBoxFrames_data()
+{
+    QTest::addColumn<int>("order");     // the box's place in the template
+    QTest::addColumn<int>("firstRow");  // a control of the box's first row
+    QTest::addRow("Vraagstelling") << 2 << int(IDC_EDIT_QUESTION);
+    QTest::addRow("Mogelijke Antwoorden") << 6 << int(IDC_EDIT_ANSWER_A);
+    QTest::addRow("Extra Informatie") << 20 << int(IDC_EDIT_TIME);
+    QTest::addRow("Extra Instellingen") << 21 << int(IDC_CHECK_RANDOM15);
+}
+
+// The frame line runs through the middle of the caption, where the template expects it: on the
+// right of the caption the first row of the frame's colour is half the caption's height down, on
+// its left there is a gap in the line; the box's first row stands a line below it.
+void WindowLayoutTest::groupBoxFrames()
+{
+    QFETCH(int, order);
+    QFETCH(int, firstRow);
+    auto dlg = OpenExamWindow();
+    auto* box = qobject_cast<QGroupBox*>(dlg->Controls()[order].widget);
+    QVERIFY(box);
+    const QImage image = box->grab().toImage();
+    const int half = box->fontMetrics().height() / 2;
+    const QRgb background = image.pixel(image.width() - 10, 0);
+    int line = -1;
+    for (int y = 0; y < image.height() && line < 0; ++y)
+        if (image.pixel(image.width() - 10, y) != background) line = y;
+    QVERIFY(qAbs(line - half) <= 1);
+    QCOMPARE(image.pixel(half - 1, line), background);
+    const int rowTop = Control(*dlg, firstRow)->geometry().top() - box->geometry().top();
+    QVERIFY(rowTop - line >= box->fontMetrics().height());
 }
 
 QTEST_MAIN(WindowLayoutTest)

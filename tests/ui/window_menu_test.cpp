@@ -1,7 +1,8 @@
-// The window menu (right-click on the free area, Alt+Space), its commands, and the About box
-// it opens, while waiting and during an exam.
+// The window menu (right-click on the free area, Alt+Space, Shift+F10, the Menu key), its
+// commands, and the About box it opens, while waiting and during an exam.
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -15,7 +16,6 @@
 
 namespace {
 
-enum class OpenBy { AltSpace, RightClick, RightClickDuringExam };
 enum class CloseBy { Ok, Enter, Escape, CloseBox };
 enum class Effect { About, Nothing, Minimised, Closed };
 
@@ -50,6 +50,7 @@ private Q_SLOTS:
     void menuOpens_data();
     void menuOpens();
     void rightClickOnControlOpensNoMenu();
+    void contextKeyInAnEdit();
     void aboutItem();
     void aboutBoxCloses_data();
     void aboutBoxCloses();
@@ -62,24 +63,41 @@ private Q_SLOTS:
 
 void WindowMenuTest::menuOpens_data()
 {
-    QTest::addColumn<OpenBy>("how");
-    QTest::addColumn<QPoint>("dlu");  // where a right-click goes, in dialog units
-    QTest::addRow("Alt+Space") << OpenBy::AltSpace << QPoint();
-    QTest::addRow("margin") << OpenBy::RightClick << QPoint(3, 3);
-    QTest::addRow("inside a group box") << OpenBy::RightClick << QPoint(40, 110);
-    QTest::addRow("on a label") << OpenBy::RightClick << QPoint(196, 255);
-    QTest::addRow("during an exam") << OpenBy::RightClickDuringExam << QPoint(495, 150);
+    // A key, or else a right-click at a place given in dialog units; during an exam or not.
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::addColumn<QPoint>("dlu");
+    QTest::addColumn<bool>("exam");
+    const QKeyCombination click;
+    QTest::addRow("Alt+Space") << QKeyCombination(Qt::AltModifier, Qt::Key_Space) << QPoint()
+                               << false;
+    // Where the window manager keeps Alt+Space for its own menu. The Menu key comes as X11 and
+    // Wayland deliver it: a context-menu request to the control with the focus.
+    QTest::addRow("Menu key") << QKeyCombination(Qt::Key_Menu) << QPoint() << false;
+    QTest::addRow("Shift+F10") << QKeyCombination(Qt::ShiftModifier, Qt::Key_F10) << QPoint()
+                               << false;
+    QTest::addRow("Shift+F10 during an exam")
+        << QKeyCombination(Qt::ShiftModifier, Qt::Key_F10) << QPoint() << true;
+    QTest::addRow("margin") << click << QPoint(3, 3) << false;
+    QTest::addRow("inside a group box") << click << QPoint(40, 110) << false;
+    QTest::addRow("on a label") << click << QPoint(196, 255) << false;
+    QTest::addRow("during an exam") << click << QPoint(495, 150) << true;
 }
 
 void WindowMenuTest::menuOpens()
 {
-    QFETCH(OpenBy, how);
+    QFETCH(QKeyCombination, key);
     QFETCH(QPoint, dlu);
+    QFETCH(bool, exam);
     CVizoraDlg& dlg = *m_dlg;
-    if (how == OpenBy::RightClickDuringExam) ClickControl(dlg, IDOK);
-    if (how == OpenBy::AltSpace)
-        PressKey(dlg, Qt::Key_Space, Qt::AltModifier);
-    else
+    if (exam) ClickControl(dlg, IDOK);
+    if (key.key() == Qt::Key_Menu) {
+        QWidget* focus = QApplication::focusWidget();
+        const QPoint pos = focus->rect().center();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, pos, focus->mapToGlobal(pos));
+        QApplication::sendEvent(focus, &request);
+    } else if (key.key() != Qt::Key_unknown) {
+        PressKey(dlg, key.key(), key.keyboardModifiers());
+    } else
         ClickAt(dlg, QPoint(dlg.Units().MapX(dlu.x()), dlg.Units().MapY(dlu.y())), Qt::RightButton);
     QMenu* menu = OpenMenu();
     QVERIFY(menu);
@@ -103,6 +121,20 @@ void WindowMenuTest::rightClickOnControlOpensNoMenu()
         ClickControl(*m_dlg, id, Qt::RightButton);
         QVERIFY2(!OpenMenu(), qPrintable(QString::number(id)));
     }
+}
+
+// Shift+F10 with the focus in an edit opens the edit's own menu (Copy, Select All), not the
+// window's.
+void WindowMenuTest::contextKeyInAnEdit()
+{
+    CVizoraDlg& dlg = *m_dlg;
+    ClickControl(dlg, IDC_EDIT_QUESTION);
+    QCOMPARE(QApplication::focusWidget(), Control(dlg, IDC_EDIT_QUESTION));
+    PressKey(dlg, Qt::Key_F10, Qt::ShiftModifier);
+    QMenu* menu = OpenMenu();
+    QVERIFY(menu);
+    QVERIFY(menu != dlg.GetSystemMenu(false));
+    menu->close();
 }
 
 void WindowMenuTest::aboutItem()
