@@ -48,14 +48,24 @@ std::unique_ptr<CVizoraDlg> OpenExamWindow()
     return dlg;
 }
 
-void ExamWindowFixture::initTestCase()
+void WindowTestFixture::initTestCase()
 {
     InitWindowTests();
 }
 
-void ExamWindowFixture::init()
+void WindowTestFixture::init()
 {
     RestoreLoadedProgram();
+}
+
+void WindowTestFixture::cleanup()
+{
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+}
+
+void ExamWindowFixture::init()
+{
+    WindowTestFixture::init();
     m_dlg = OpenExamWindow();
     QVERIFY(m_dlg->isActiveWindow());
 }
@@ -65,7 +75,7 @@ void ExamWindowFixture::cleanup()
     QWidget* popup = QApplication::activePopupWidget();
     if (popup && m_menusMayStayOpen) popup->close();
     m_dlg.reset();
-    QTRY_VERIFY(!QApplication::activeModalWidget());
+    WindowTestFixture::cleanup();
     if (!m_menusMayStayOpen) QVERIFY(!popup);
 }
 

@@ -19,9 +19,20 @@ void InitWindowTests();
 // The exam window, built, opened and active, as the user first sees it.
 std::unique_ptr<CVizoraDlg> OpenExamWindow();
 
-// The fixture of the tests that play the exam window: each test opens it afresh on a freshly
-// loaded program; afterwards no box may be left open, nor, unless the test allows it, a menu.
-class ExamWindowFixture : public QObject {
+// The fixture of the window tests: Qt named as the program names it, every test on a freshly
+// loaded program, and no box left open after it.
+class WindowTestFixture : public QObject {
+    Q_OBJECT
+
+protected Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+};
+
+// The fixture of the tests that play the exam window: each test opens it afresh as well;
+// afterwards no box may be left open, nor, unless the test allows it, a menu.
+class ExamWindowFixture : public WindowTestFixture {
     Q_OBJECT
 
 protected:
@@ -29,12 +40,10 @@ protected:
     std::unique_ptr<CVizoraDlg> m_dlg;
     bool m_menusMayStayOpen = false;
 
-private Q_SLOTS:
-    void initTestCase();
+protected Q_SLOTS:
     void init();
     void cleanup();
 };
-
 QWidget* Control(CDialogEx& dlg, int id);
 // What a control shows: an edit's text (paragraphs as LF), a button's caption.
 QString Shown(CDialogEx& dlg, int id);

@@ -34,7 +34,7 @@ const ScreenCase* ThisScreen()
 
 }  // namespace
 
-class ScreenFitTest : public QObject {
+class ScreenFitTest : public WindowTestFixture {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -44,9 +44,6 @@ private Q_SLOTS:
         m_screen = ThisScreen();
         QVERIFY2(m_screen, "run by ctest, on a screen of tests/ui/screens/");
     }
-    void init() { RestoreLoadedProgram(); }
-    void cleanup() { QTRY_VERIFY(!QApplication::activeModalWidget()); }
-
     void examWindowFits();
     void proportionsKept();
     void captionsWhole();

@@ -89,14 +89,10 @@ std::unique_ptr<CDialogEx> RowDialog()
 
 }  // namespace
 
-class WindowLayoutTest : public QObject {
+class WindowLayoutTest : public WindowTestFixture {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { InitWindowTests(); }
-    void init() { RestoreLoadedProgram(); }
-    void cleanup() { QTRY_VERIFY(!QApplication::activeModalWidget()); }
-
     void controlsAsTemplated_data();
     void controlsAsTemplated();
     void controlsInsideTheClientArea_data();
