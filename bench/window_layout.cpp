@@ -34,6 +34,19 @@ QString Quoted(const QString& text)
     return u'"' + out + u'"';
 }
 
+// What a validator lets the user type: its verdicts on a few texts.
+QString Takes(const QValidator* validator)
+{
+    if (!validator) return QStringLiteral("none");
+    QStringList verdicts;
+    for (const char* probe : {"150", "12a", "", "-1", " 1"}) {
+        QString text = QString::fromLatin1(probe);
+        int pos = 0;
+        verdicts << QString::number(validator->validate(text, pos));
+    }
+    return verdicts.join(u',');
+}
+
 QString Describe(const QWidget& w)
 {
     QStringList f;
@@ -82,9 +95,7 @@ QString Describe(const QWidget& w)
                  .arg(e->isReadOnly())
                  .arg(e->hasFrame())
                  .arg(int(e->alignment()))
-                 .arg(e->validator()
-                          ? QString::fromLatin1(e->validator()->metaObject()->className())
-                          : QString());
+                 .arg(Takes(e->validator()));
     }
     f << QStringLiteral("visible=%1 enabled=%2 focus=%3 mouse=%4 base=%5 fill=%6")
              .arg(w.isVisibleTo(w.window()))

@@ -10,9 +10,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QTextDocument>
+#include <QValidator>
 #include <algorithm>
 
 namespace {
@@ -52,6 +52,19 @@ protected:
     }
 };
 
+// ES_NUMBER: an edit that takes digits only. Not a QRegularExpressionValidator: the edit checks
+// its first text at start, which would compile and JIT a regular expression for it.
+class DigitsValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        for (QChar c : input)
+            if (c < u'0' || c > u'9') return Invalid;
+        return Acceptable;
+    }
+};
+
 QWidget* MakeEdit(QDialog& dlg, const ControlTemplate& t)
 {
     const bool readOnly = Has(t.style, ES_READONLY);
@@ -83,9 +96,7 @@ QWidget* MakeEdit(QDialog& dlg, const ControlTemplate& t)
     edit->setFrame(Has(t.style, WS_BORDER));
     edit->setAlignment(Qt::AlignLeft |
                        Qt::AlignTop);  // the line sits at the top, level with its label
-    if (Has(t.style, ES_NUMBER))
-        edit->setValidator(
-            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+    if (Has(t.style, ES_NUMBER)) edit->setValidator(new DigitsValidator(edit));
     if (readOnly) UseDialogBackground(*edit);
     edit->setText(QString::fromStdU16String(t.text));
     return edit;
