@@ -88,7 +88,8 @@ QWidget* MakeEdit(QDialog& dlg, const ControlTemplate& t)
             edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
             UseDialogBackground(*edit);
         }
-        edit->setPlainText(QString::fromStdU16String(t.text));
+        // A new edit is empty: an empty template text would only rebuild its empty document.
+        if (*t.text) edit->setPlainText(QString::fromStdU16String(t.text));
         return edit;
     }
     auto* edit = new QLineEdit(&dlg);
@@ -98,7 +99,7 @@ QWidget* MakeEdit(QDialog& dlg, const ControlTemplate& t)
                        Qt::AlignTop);  // the line sits at the top, level with its label
     if (Has(t.style, ES_NUMBER)) edit->setValidator(new DigitsValidator(edit));
     if (readOnly) UseDialogBackground(*edit);
-    edit->setText(QString::fromStdU16String(t.text));
+    if (*t.text) edit->setText(QString::fromStdU16String(t.text));
     return edit;
 }
 
