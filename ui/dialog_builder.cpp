@@ -146,7 +146,9 @@ QWidget* MakeControl(QDialog& dlg, const ControlTemplate& t)
         w->setFocusPolicy(Has(t.style, WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
     }
     w->setEnabled(!Has(t.style, WS_DISABLED));
-    w->setVisible(Has(t.style, WS_VISIBLE));
+    // Polished now, so that the widths measured below are those of the styled control; shown or
+    // hidden once it has its place (BuildDialog).
+    w->ensurePolished();
     return w;
 }
 
@@ -339,8 +341,12 @@ BuiltDialog BuildDialog(QDialog& dlg, const DialogTemplate& tpl)
             built.units.baseX = std::max(built.units.baseX, need * 4.0 / c.tpl->cx);
     }
 
-    for (const DialogControl& c : built.controls)
+    // Placed before it is shown: a control shown without a size of its own is first sized to its
+    // text, a measuring of every caption that the place given next makes useless.
+    for (const DialogControl& c : built.controls) {
         c.widget->setGeometry(built.units.MapDialogRect(c.tpl->x, c.tpl->y, c.tpl->cx, c.tpl->cy));
+        c.widget->setVisible(Has(c.tpl->style, WS_VISIBLE));
+    }
     for (const DialogControl& c : built.controls) {
         if (IsMultilineButton(*c.tpl)) SetControlText(c, QString::fromStdU16String(c.tpl->text));
         // Group boxes lie beneath the controls that they frame.
