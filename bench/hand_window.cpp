@@ -91,13 +91,13 @@ QLabel* Label(QDialog* dlg, const QString& text, const QRect& r, QWidget* buddy)
     return label;
 }
 
-template <class Button>
-Button* Tickable(QDialog* dlg, const QString& text, const QRect& r, bool checked)
+// A check box or radio button in its place, with its mark.
+QAbstractButton* Tickable(QAbstractButton* button, const QRect& r, bool checked)
 {
-    auto* button = new Button(text, dlg);
     button->setGeometry(r);
     button->setChecked(checked);
     button->setFocusPolicy(Qt::StrongFocus);
+    const QString text = button->text();
     button->setAccessibleName(text.endsWith(u':') ? text.chopped(1) : text);
     return button;
 }
@@ -144,8 +144,8 @@ int main(int argc, char* argv[])
     const QRect radioRects[] = {{44, 145, 108, 18}, {44, 235, 106, 17}, {44, 324, 108, 17}};
     const char16_t letters[] = u"ABC";
     for (int i = 0; i < 3; ++i) {
-        auto* radio = Tickable<QRadioButton>(
-            &dlg, QStringLiteral("Antwoord %1:").arg(QChar(letters[i])), radioRects[i], i == 0);
+        auto* radio = new QRadioButton(QStringLiteral("Antwoord %1:").arg(QChar(letters[i])), &dlg);
+        Tickable(radio, radioRects[i], i == 0);
         radio->hide();
         answers->addButton(radio, 1000 + i);
     }
@@ -174,16 +174,16 @@ int main(int argc, char* argv[])
     Label(&dlg, QStringLiteral("Score:"), QRect(358, 473, 41, 14), score);
     Label(&dlg, QStringLiteral("Vraag Nummer:"), QRect(302, 502, 96, 14), number);
 
-    Tickable<QCheckBox>(&dlg, QStringLiteral("15 Willekeurige Vragen in 20 minuten"),
-                        QRect(535, 443, 253, 17), true);
-    Tickable<QCheckBox>(&dlg, QStringLiteral("Alle 150 vragen zonder tijdsbestek"),
-                        QRect(535, 462, 241, 18), false);
-    Tickable<QCheckBox>(&dlg, QStringLiteral("Goed/Fout-Melding na elk Antwoord"),
-                        QRect(535, 481, 249, 18), false);
+    Tickable(new QCheckBox(QStringLiteral("15 Willekeurige Vragen in 20 minuten"), &dlg),
+             QRect(535, 443, 253, 17), true);
+    Tickable(new QCheckBox(QStringLiteral("Alle 150 vragen zonder tijdsbestek"), &dlg),
+             QRect(535, 462, 241, 18), false);
+    Tickable(new QCheckBox(QStringLiteral("Goed/Fout-Melding na elk Antwoord"), &dlg),
+             QRect(535, 481, 249, 18), false);
     Button(&dlg, QStringLiteral("Reset\nProgramma"), QStringLiteral("Reset Programma"),
            QRect(841, 429, 95, 45));
-    Tickable<QCheckBox>(&dlg, QStringLiteral("Oplossing geven na elk Foutief  Antwoord"),
-                        QRect(535, 501, 283, 17), true);
+    Tickable(new QCheckBox(QStringLiteral("Oplossing geven na elk Foutief  Antwoord"), &dlg),
+             QRect(535, 501, 283, 17), true);
 
     dlg.resize(949, 543);
     start->setFocus();
