@@ -46,9 +46,10 @@ memcheck: build
 	scripts/install-deps memcheck
 	scripts/memcheck build/dev/tests/engine/engine_tests
 
-# The benchmarks (not among the tests): start-up and memory against a bare QDialog, the cost
-# of an exam tick and of the worst draws under callgrind, the real timer over 60 ticks. Prints
-# the table and writes it to build/bench/bench.json; two to three minutes.
+# The benchmarks (not among the tests): start-up and memory against the same window written by
+# hand in Qt and against a one-label and a bare QDialog, the cost of an exam tick and of the worst
+# draws under callgrind, the real timer over 60 ticks. Prints the table and writes it to
+# build/bench/bench.json; three to four minutes.
 bench:
 	scripts/install-deps bench
 	test -f build/bench/CMakeCache.txt || cmake --preset bench

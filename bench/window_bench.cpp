@@ -7,6 +7,9 @@
 //                        which controls each tick changed, seen from their state and signals.
 //   window_bench timer N the window's own 1000 ms timer over N intervals, stamped by an event
 //                        filter on the timer object as each of its timer events arrives.
+//   window_bench layout  the window as it is mapped, waiting for a start: its size, title and
+//                        font, and each control's class, place, text and state, one line each
+//                        (what bench/hand_window.cpp is written from and compared with).
 //
 // Prints one JSON object on stdout.
 #include <valgrind/callgrind.h>
@@ -35,6 +38,7 @@
 #include "exam_clock.h"
 #include "vizora_dlg.h"
 #include "win_app.h"
+#include "window_layout.h"
 
 namespace {
 
@@ -241,12 +245,21 @@ int RunTimer(CVizoraDlg& dlg, int intervals)
     return 0;
 }
 
+int PrintLayout(CVizoraDlg& dlg)
+{
+    std::printf("%s", LayoutOf(dlg).toUtf8().constData());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc < 2 || (std::strcmp(argv[1], "ticks") != 0 && std::strcmp(argv[1], "timer") != 0)) {
-        std::fprintf(stderr, "usage: window_bench ticks | window_bench timer INTERVALS\n");
+    if (argc < 2 || (std::strcmp(argv[1], "ticks") != 0 && std::strcmp(argv[1], "timer") != 0 &&
+                     std::strcmp(argv[1], "layout") != 0)) {
+        std::fprintf(stderr,
+                     "usage: window_bench ticks | window_bench timer INTERVALS | "
+                     "window_bench layout\n");
         return 2;
     }
     QApplication app(argc, argv);
@@ -256,5 +269,6 @@ int main(int argc, char* argv[])
     dlg.show();
     if (!WaitExposed(dlg)) std::fprintf(stderr, "window_bench: the window was not exposed\n");
     if (std::strcmp(argv[1], "ticks") == 0) return RunTicks(dlg);
+    if (std::strcmp(argv[1], "layout") == 0) return PrintLayout(dlg);
     return RunTimer(dlg, argc > 2 ? std::atoi(argv[2]) : 60);
 }

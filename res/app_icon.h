@@ -2,5 +2,5 @@
 
 #include <QIcon>
 
-// The program's icon at every size that res/icons.qrc holds, for the window and the task list.
+// The program's icon at every size of its PNGs in res/icons/, for the window and the task list.
 QIcon VizoraIcon();

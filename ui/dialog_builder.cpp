@@ -14,11 +14,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextDocument>
+#include <QValidator>
 #include <algorithm>
 
 #include "control_ids.h"
@@ -118,6 +118,19 @@ private:
     int m_styleOffset = -1;
 };
 
+// ES_NUMBER: an edit that takes digits only. Not a QRegularExpressionValidator: the edit checks
+// its first text at start, which would compile and JIT a regular expression for it.
+class DigitsValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        for (QChar c : input)
+            if (c < u'0' || c > u'9') return Invalid;
+        return Acceptable;
+    }
+};
+
 QWidget* MakeEdit(QDialog& dlg, const ControlTemplate& t)
 {
     const bool readOnly = Has(t.style, ES_READONLY);
@@ -141,7 +154,8 @@ QWidget* MakeEdit(QDialog& dlg, const ControlTemplate& t)
             edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
             UseDialogBackground(*edit);
         }
-        edit->setPlainText(QString::fromStdU16String(t.text));
+        // A new edit is empty: an empty template text would only rebuild its empty document.
+        if (*t.text) edit->setPlainText(QString::fromStdU16String(t.text));
         return edit;
     }
     auto* edit = new QLineEdit(&dlg);
@@ -149,11 +163,9 @@ QWidget* MakeEdit(QDialog& dlg, const ControlTemplate& t)
     edit->setFrame(Has(t.style, WS_BORDER));
     edit->setAlignment(Qt::AlignLeft |
                        Qt::AlignTop);  // the line sits at the top, level with its label
-    if (Has(t.style, ES_NUMBER))
-        edit->setValidator(
-            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+    if (Has(t.style, ES_NUMBER)) edit->setValidator(new DigitsValidator(edit));
     if (readOnly) UseDialogBackground(*edit);
-    edit->setText(QString::fromStdU16String(t.text));
+    if (*t.text) edit->setText(QString::fromStdU16String(t.text));
     return edit;
 }
 
@@ -200,7 +212,9 @@ QWidget* MakeControl(QDialog& dlg, const ControlTemplate& t)
         w->setFocusPolicy(Has(t.style, WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
     }
     w->setEnabled(!Has(t.style, WS_DISABLED));
-    w->setVisible(Has(t.style, WS_VISIBLE));
+    // Polished now, so that the widths measured below are those of the styled control; shown or
+    // hidden once it has its place (BuildDialog).
+    w->ensurePolished();
     return w;
 }
 
@@ -445,8 +459,12 @@ BuiltDialog BuildDialog(QDialog& dlg, const DialogTemplate& tpl)
         built.units = UnitsFor(built.controls, font);
     }
 
-    for (const DialogControl& c : built.controls)
+    // Placed before it is shown: a control shown without a size of its own is first sized to its
+    // text, a measuring of every caption that the place given next makes useless.
+    for (const DialogControl& c : built.controls) {
         c.widget->setGeometry(built.units.MapDialogRect(c.tpl->x, c.tpl->y, c.tpl->cx, c.tpl->cy));
+        c.widget->setVisible(Has(c.tpl->style, WS_VISIBLE));
+    }
     for (const DialogControl& c : built.controls) {
         if (IsMultilineButton(*c.tpl)) SetControlText(c, QString::fromStdU16String(c.tpl->text));
         // Group boxes lie beneath the controls that they frame.
