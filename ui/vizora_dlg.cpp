@@ -4,6 +4,7 @@
 #include "app_icon.h"
 #include "control_ids.h"
 #include "data_exchange.h"
+#include "exam_accessibility.h"
 #include "exam_clock.h"
 #include "exam_flow.h"
 #include "string_table.h"
@@ -44,6 +45,7 @@ void CVizoraDlg::DoDataExchange(CDataExchange* pDX)
 bool CVizoraDlg::OnInitDialog()
 {
     CDialogEx::OnInitDialog();
+    m_pAccessibility = std::make_unique<ExamAccessibility>(*this);
 
     if (QMenu* pSysMenu = GetSystemMenu(false)) {
         const std::u16string strAboutMenu = LoadString(IDS_ABOUTBOX);
@@ -131,6 +133,7 @@ void CVizoraDlg::OnClickedShowSolution()
 void CVizoraDlg::UpdateData(bool saveAndValidate)
 {
     CDialogEx::UpdateData(saveAndValidate);
+    if (m_pAccessibility) m_pAccessibility->AfterPush(*this);
 }
 
 void CVizoraDlg::ShowWindow(int controlId, bool show)
