@@ -2,7 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
-#include <QGroupBox>
+#include <QDialog>
 
 #include "button_accessibility.h"
 #include "control_ids.h"
@@ -13,10 +13,34 @@ namespace {
 
 const char* const kStatusBarProperty = "examStatusBar";
 
-QAccessibleInterface* StatusBarFactory(const QString& className, QObject* object)
+// The same holds for the window: a dialog that is a window of its own (WS_EX_APPWINDOW), not a box
+// of its owner, is the application's frame: screen readers look for a window's status bar only in a
+// frame.
+class DialogAccessible : public QAccessibleWidget {
+public:
+    explicit DialogAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Dialog) {}
+    QAccessible::Role role() const override
+    {
+        return widget()->windowType() == Qt::Window ? QAccessible::Window : QAccessible::Dialog;
+    }
+};
+
+// A group box is a grouping, or the status bar once the window has made it one. The role is
+// asked anew every time, as the interface may be made before the window knows its status bar.
+class GroupBoxAccessible : public QAccessibleWidget {
+public:
+    explicit GroupBoxAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Grouping) {}
+    QAccessible::Role role() const override
+    {
+        return widget()->property(kStatusBarProperty).toBool() ? QAccessible::StatusBar
+                                                               : QAccessible::Grouping;
+    }
+};
+
+QAccessibleInterface* ExamFactory(const QString& className, QObject* object)
 {
-    if (className == u"QGroupBox" && object->property(kStatusBarProperty).toBool())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StatusBar);
+    if (className == u"QGroupBox") return new GroupBoxAccessible(static_cast<QWidget*>(object));
+    if (className == u"QDialog") return new DialogAccessible(static_cast<QDialog*>(object));
     return nullptr;
 }
 
@@ -45,7 +69,7 @@ QWidget* FrameOf(const CDialogEx& dlg, int id)
 void InstallExamAccessibility()
 {
     static const bool installed = [] {
-        QAccessible::installFactory(StatusBarFactory);
+        QAccessible::installFactory(ExamFactory);
         return true;
     }();
     (void)installed;
@@ -56,8 +80,10 @@ ExamAccessibility::ExamAccessibility(CDialogEx& dlg) : m_dlg(dlg)
     InstallExamAccessibility();
     m_statusBar = FrameOf(dlg, IDC_EDIT_TIME);
     if (m_statusBar) m_statusBar->setProperty(kStatusBarProperty, true);
-    if (auto* first = qobject_cast<QAbstractButton*>(dlg.GetDlgItem(IDC_RADIO_A)))
-        SetAccessibleLabel(first, dlg.GetDlgItem(IDC_EDIT_QUESTION));
+    for (int i = 0; i < 3; ++i)
+        m_radios[i] = qobject_cast<QAbstractButton*>(dlg.GetDlgItem(IDC_RADIO_A + i));
+    m_question = dlg.GetDlgItem(IDC_EDIT_QUESTION);
+    LabelWithQuestion(0);
 }
 
 void ExamAccessibility::AfterPush(const ExamWindow& members)
@@ -65,9 +91,9 @@ void ExamAccessibility::AfterPush(const ExamWindow& members)
     const std::u16string* answers[] = {&members.m_strAnswerA, &members.m_strAnswerB,
                                        &members.m_strAnswerC};
     for (int i = 0; i < 3; ++i) {
-        QWidget* radio = m_dlg.GetDlgItem(IDC_RADIO_A + i);
         const QString text = Spoken(*answers[i]);
-        if (radio && radio->accessibleDescription() != text) radio->setAccessibleDescription(text);
+        if (m_radios[i] && m_radios[i]->accessibleDescription() != text)
+            m_radios[i]->setAccessibleDescription(text);
     }
     if (m_statusBar) {
         const QString status = QStringLiteral("Tijd: %1, Score: %2, Vraag Nummer: %3")
@@ -78,28 +104,30 @@ void ExamAccessibility::AfterPush(const ExamWindow& members)
             m_statusBar->setAccessibleDescription(status);
     }
 
-    QWidget* first = m_dlg.GetDlgItem(IDC_RADIO_A);
-    const bool examShown = first && first->isVisibleTo(&m_dlg);
-    const QString question = Spoken(members.m_strQuestion);
-    const bool newQuestion = examShown && (!m_examShown || m_question != question ||
+    const bool examShown = m_radios[0] && m_radios[0]->isVisibleTo(&m_dlg);
+    const std::u16string& question = members.m_strQuestion;
+    const bool newQuestion = examShown && (!m_examShown || m_shownQuestion != question ||
                                            m_questionNumber != members.m_nQuestionNumber);
     const bool examEnded = !examShown && m_examShown;
     m_examShown = examShown;
-    m_question = question;
+    m_shownQuestion = question;
     m_questionNumber = members.m_nQuestionNumber;
 
-    if (newQuestion) LandOnFirstAnswer();
+    if (newQuestion) {
+        // A screen reader reads nothing when the focus "moves" to where it already is: when
+        // answer A has it still, the new question lands on answer B.
+        const int landing = m_radios[0]->hasFocus() ? 1 : 0;
+        LabelWithQuestion(landing);
+        m_radios[landing]->setFocus(Qt::OtherFocusReason);
+    }
     // The focus that the hidden answers left with the window goes to the start of the next exam.
     QWidget* focus = m_dlg.focusWidget();
     if (examEnded && (!focus || focus == &m_dlg))
         if (QWidget* start = m_dlg.GetDlgItem(IDOK)) start->setFocus(Qt::OtherFocusReason);
 }
 
-void ExamAccessibility::LandOnFirstAnswer()
+void ExamAccessibility::LabelWithQuestion(int index)
 {
-    QWidget* first = m_dlg.GetDlgItem(IDC_RADIO_A);
-    // A screen reader reads only a change of focus: when answer A already has it, the window
-    // holds it for a moment, so that the new question is heard as well.
-    if (m_dlg.focusWidget() == first) m_dlg.setFocus(Qt::OtherFocusReason);
-    first->setFocus(Qt::OtherFocusReason);
+    for (int i = 0; i < 3; ++i)
+        if (m_radios[i]) SetAccessibleLabel(m_radios[i], i == index ? m_question : nullptr);
 }

@@ -23,7 +23,10 @@ const CVizoraDlg::ClickEntry CVizoraDlg::kMessageMap[] = {
     {IDC_CHECK_SHOW_SOLUTION, &CVizoraDlg::OnClickedShowSolution},
 };
 
-CVizoraDlg::CVizoraDlg() : CDialogEx(IDD_VIZORA_DIALOG), m_hIcon(VizoraIcon()) {}
+CVizoraDlg::CVizoraDlg() : CDialogEx(IDD_VIZORA_DIALOG), m_hIcon(VizoraIcon())
+{
+    InstallExamAccessibility();
+}
 
 CVizoraDlg::~CVizoraDlg() = default;
 
