@@ -1,5 +1,5 @@
 # Two commands do all the set-up on a fresh Debian machine: `make run` and `make test`.
-.PHONY: all deps build test sanitize fuzz memcheck bench run package clean
+.PHONY: all deps build test sanitize fuzz memcheck bench orca-check run package clean
 
 all: build
 
@@ -38,6 +38,11 @@ bench: deps
 	cmake --preset bench
 	cmake --build --preset bench -j 2
 	bench/run-bench build/bench
+
+# Two exams taken by keys alone while the Orca screen reader reads the window (scripts/orca-check):
+# what Orca says after every key against what a blind candidate must hear; about two minutes.
+orca-check: build
+	scripts/orca-check build/dev/ui/vizora
 
 # A Debian package from a Release build: build/release/vizora_<version>-1_<architecture>.deb
 package: deps

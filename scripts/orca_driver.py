@@ -8,7 +8,9 @@ score and question number on Orca's status-bar key, and the report. Stops at the
 that is not heard, with what Orca said instead.
   orca_driver.py PROGRAM WORKDIR
 Runs on the X server in DISPLAY, inside a D-Bus session of its own (dbus-run-session); starts the
-accessibility bus, Orca (speech and braille off, its log in WORKDIR) and the program itself.
+accessibility bus, Orca (braille off, speech on but without a voice, its log in WORKDIR/orca.log)
+and the program itself. No window manager: the driver gives the window the keyboard back after a
+box, as one would.
 """
 import os
 import re
@@ -51,7 +53,7 @@ class Orca:
         tty.setraw(slave)  # no carriage returns added
         self.path = os.ttyname(slave)
         self.slave = slave  # kept open, so that the terminal lives until Orca has opened it
-        self.said, self.mark, self.lines = [], 0, 0
+        self.said, self.mark = [], 0
         self.lock = threading.Lock()
         self.copy = open(log_path, "w", encoding="utf-8")
         threading.Thread(target=self._read, daemon=True).start()
@@ -82,8 +84,6 @@ class Orca:
                     with self.lock:
                         self.said.append(words(entry[:end.start()]))
                     entry = None
-                with self.lock:
-                    self.lines += 1
             self.copy.flush()
 
     def seen(self, text):
@@ -335,12 +335,24 @@ def run(program, work):
                     raise Failure("Orca did not start; see orca.out and orca.log")
                 time.sleep(0.1)
             say("Orca runs with its debug log, braille off, speech without a voice")
-            orca.step()
-            procs.append(start([program], program_out, env))
-            p = Program()
-            p.find()
-            p.focus()
-            orca.hear("the window", CAPTION, "Start Proefexamen", "push button")
+            # Qt can miss a listener that registers while it starts up, and then sends Orca
+            # nothing: a program that Orca does not hear at all is started once more.
+            for attempt in range(3):
+                orca.step()
+                procs.append(start([program], program_out, env))
+                p = Program()
+                p.find()
+                p.focus()
+                try:
+                    orca.hear("the window", CAPTION, "Start Proefexamen", "push button")
+                    break
+                except Failure:
+                    if attempt == 2 or orca.utterances()[orca.mark:]:
+                        raise
+                    say("Orca heard nothing of the program; starting it once more")
+                    gone = procs.pop()
+                    gone.terminate()
+                    gone.wait(10)
             exam = Exam(orca, p)
             started = time.monotonic()
             exam.option(1, SOLUTION, False)
