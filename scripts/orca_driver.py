@@ -180,10 +180,13 @@ class Program:
         subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", str(delay), *keys],
                        check=True, timeout=10)
 
+    def box_open(self, title):
+        return subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
+                               f"^{re.escape(title)}$"], capture_output=True).returncode == 0
+
     def box_gone(self, title):
         end = time.monotonic() + WAIT
-        while subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
-                              f"^{re.escape(title)}$"], capture_output=True).returncode == 0:
+        while self.box_open(title):
             if time.monotonic() > end:
                 raise Failure(f"the box {title!r} stays open")
             time.sleep(0.05)
@@ -208,10 +211,25 @@ class Exam:
                        "radio button", q[f"Antwoord {landing}"], unwanted=["Afsluiten"])
 
     def status(self, q):
-        self.orca.step()
-        self.p.keys(*STATUS_KEY, delay=250)
-        heard = self.orca.hear("the status bar key", "Extra Informatie", "statusbar",
-                               re.compile(r"Tijd (\d+) (\d\d) Score"))
+        """Orca's status-bar key, with no answer ticked. Qt 6.4 gives a key to the window when
+        Orca does not answer for it within 100 ms: on a busy machine the Enter of Orca's key can
+        then reach the window too, which asks for an answer; that box is closed and the key
+        pressed again."""
+        for attempt in range(3):
+            self.orca.step()
+            self.p.keys(*STATUS_KEY, delay=250)
+            try:
+                heard = self.orca.hear("the status bar key", "Extra Informatie", "statusbar",
+                                       re.compile(r"Tijd (\d+) (\d\d) Score"),
+                                       unwanted=["Gelieve eerst"], timeout=WAIT / 3)
+                break
+            except Failure:
+                if attempt == 2 or not self.p.box_open("Vizora"):
+                    raise
+                say("the Enter of Orca's status-bar key reached the window; once more")
+                self.p.keys("Return")
+                self.p.box_gone("Vizora")
+                self.p.focus()
         m = re.search(r"Tijd (\d+) (\d\d) Score (\d+) (\d+) Vraag Nummer (\d+)", heard)
         shown = re.fullmatch(r"(\d+):(\d\d)", self.p.text("Tijd"))
         said_s, shown_s = int(m[1]) * 60 + int(m[2]), int(shown[1]) * 60 + int(shown[2])
@@ -261,9 +279,9 @@ class Exam:
         self.arrival(q, "the question after the box")
         focus = "A"
         for n in range(15):
-            letter = self.choose(q, n, focus)
             if n in (4, 11):
                 self.status(q)
+            letter = self.choose(q, n, focus)
             self.orca.step()
             score = q["Score"]
             self.p.keys("Return")
@@ -285,8 +303,7 @@ class Exam:
         end = time.monotonic() + WAIT
         while time.monotonic() < end:
             for title in ("Goed Antwoord:", "Fout Antwoord:"):
-                if subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
-                                   f"^{title}$"], capture_output=True).returncode == 0:
+                if self.p.box_open(title):
                     if title == "Goed Antwoord:":
                         return title, "Dat was een correct Antwoord!!!"
                     return title, "Aiaiai!!! Da's helaas fout! Het juiste antwoord was"

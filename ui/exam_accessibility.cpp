@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QDialog>
+#include <cstring>
 
 #include "button_accessibility.h"
 #include "control_ids.h"
@@ -13,9 +14,8 @@ namespace {
 
 const char* const kStatusBarProperty = "examStatusBar";
 
-// The same holds for the window: a dialog that is a window of its own (WS_EX_APPWINDOW), not a box
-// of its owner, is the application's frame: screen readers look for a window's status bar only in a
-// frame.
+// A dialog that is a window of its own (WS_EX_APPWINDOW), not a box of its owner, is the
+// application's frame: screen readers look for a window's status bar only in a frame.
 class DialogAccessible : public QAccessibleWidget {
 public:
     explicit DialogAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Dialog) {}
@@ -25,15 +25,29 @@ public:
     }
 };
 
-// A group box is a grouping, or the status bar once the window has made it one. The role is
-// asked anew every time, as the interface may be made before the window knows its status bar.
+// A group box is a grouping, or the status bar once the window has made it one (the property
+// holds its ExamAccessibility). The role is asked anew every time, as the interface may be made
+// before the window knows its status bar; the description is made when asked, so that a tick
+// writes nothing more than the time.
 class GroupBoxAccessible : public QAccessibleWidget {
 public:
     explicit GroupBoxAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Grouping) {}
     QAccessible::Role role() const override
     {
-        return widget()->property(kStatusBarProperty).toBool() ? QAccessible::StatusBar
-                                                               : QAccessible::Grouping;
+        return Status() ? QAccessible::StatusBar : QAccessible::Grouping;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description)
+            if (const ExamAccessibility* status = Status()) return status->StatusText();
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    const ExamAccessibility* Status() const
+    {
+        return static_cast<const ExamAccessibility*>(
+            widget()->property(kStatusBarProperty).value<const void*>());
     }
 };
 
@@ -42,6 +56,13 @@ QAccessibleInterface* ExamFactory(const QString& className, QObject* object)
     if (className == u"QGroupBox") return new GroupBoxAccessible(static_cast<QWidget*>(object));
     if (className == u"QDialog") return new DialogAccessible(static_cast<QDialog*>(object));
     return nullptr;
+}
+
+// By memcmp, as the push compares its texts: char16_t's own compare is slow on every tick.
+bool Same(const std::u16string& a, const std::u16string& b)
+{
+    return a.size() == b.size() &&
+           std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
 }
 
 QString Spoken(const std::u16string& text)
@@ -79,7 +100,9 @@ ExamAccessibility::ExamAccessibility(CDialogEx& dlg) : m_dlg(dlg)
 {
     InstallExamAccessibility();
     m_statusBar = FrameOf(dlg, IDC_EDIT_TIME);
-    if (m_statusBar) m_statusBar->setProperty(kStatusBarProperty, true);
+    if (m_statusBar)
+        m_statusBar->setProperty(kStatusBarProperty,
+                                 QVariant::fromValue(static_cast<const void*>(this)));
     for (int i = 0; i < 3; ++i)
         m_radios[i] = qobject_cast<QAbstractButton*>(dlg.GetDlgItem(IDC_RADIO_A + i));
     m_question = dlg.GetDlgItem(IDC_EDIT_QUESTION);
@@ -88,29 +111,28 @@ ExamAccessibility::ExamAccessibility(CDialogEx& dlg) : m_dlg(dlg)
 
 void ExamAccessibility::AfterPush(const ExamWindow& members)
 {
+    // Every tick pushes: only what has changed since the last push is written again.
     const std::u16string* answers[] = {&members.m_strAnswerA, &members.m_strAnswerB,
                                        &members.m_strAnswerC};
     for (int i = 0; i < 3; ++i) {
-        const QString text = Spoken(*answers[i]);
-        if (m_radios[i] && m_radios[i]->accessibleDescription() != text)
-            m_radios[i]->setAccessibleDescription(text);
+        if (Same(m_shownAnswers[i], *answers[i])) continue;
+        m_shownAnswers[i] = *answers[i];
+        if (m_radios[i]) m_radios[i]->setAccessibleDescription(Spoken(*answers[i]));
     }
-    if (m_statusBar) {
-        const QString status = QStringLiteral("Tijd: %1, Score: %2, Vraag Nummer: %3")
-                                   .arg(QString::fromStdU16String(members.m_strTime),
-                                        QString::fromStdU16String(members.m_strScore))
-                                   .arg(members.m_nQuestionNumber);
-        if (m_statusBar->accessibleDescription() != status)
-            m_statusBar->setAccessibleDescription(status);
+    m_members = &members;
+    // Only a screen reader listens for the status bar's change.
+    if (m_statusBar && QAccessible::isActive()) {
+        QAccessibleEvent changed(m_statusBar, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
     }
 
     const bool examShown = m_radios[0] && m_radios[0]->isVisibleTo(&m_dlg);
-    const std::u16string& question = members.m_strQuestion;
-    const bool newQuestion = examShown && (!m_examShown || m_shownQuestion != question ||
-                                           m_questionNumber != members.m_nQuestionNumber);
+    const bool newQuestion =
+        examShown && (!m_examShown || !Same(m_shownQuestion, members.m_strQuestion) ||
+                      m_questionNumber != members.m_nQuestionNumber);
     const bool examEnded = !examShown && m_examShown;
     m_examShown = examShown;
-    m_shownQuestion = question;
+    if (!Same(m_shownQuestion, members.m_strQuestion)) m_shownQuestion = members.m_strQuestion;
     m_questionNumber = members.m_nQuestionNumber;
 
     if (newQuestion) {
@@ -124,6 +146,20 @@ void ExamAccessibility::AfterPush(const ExamWindow& members)
     QWidget* focus = m_dlg.focusWidget();
     if (examEnded && (!focus || focus == &m_dlg))
         if (QWidget* start = m_dlg.GetDlgItem(IDOK)) start->setFocus(Qt::OtherFocusReason);
+}
+
+QString ExamAccessibility::StatusText() const
+{
+    if (!m_members) return {};
+    return QStringLiteral("Tijd: %1, Score: %2, Vraag Nummer: %3")
+        .arg(QString::fromStdU16String(m_members->m_strTime),
+             QString::fromStdU16String(m_members->m_strScore))
+        .arg(m_members->m_nQuestionNumber);
+}
+
+ExamAccessibility::~ExamAccessibility()
+{
+    if (m_statusBar) m_statusBar->setProperty(kStatusBarProperty, QVariant());
 }
 
 void ExamAccessibility::LabelWithQuestion(int index)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <cstdint>
 #include <string>
 
@@ -22,7 +23,12 @@ class ExamAccessibility {
 public:
     // After the window's controls are built.
     explicit ExamAccessibility(CDialogEx& dlg);
+    ~ExamAccessibility();
+    ExamAccessibility(const ExamAccessibility&) = delete;
+    ExamAccessibility& operator=(const ExamAccessibility&) = delete;
     void AfterPush(const ExamWindow& members);
+    // The status bar's description: time, score and question number as the last push showed them.
+    QString StatusText() const;
 
 private:
     void LabelWithQuestion(int index);  // the radio that the question labels, from 0 for A
@@ -33,7 +39,9 @@ private:
     QWidget* m_question = nullptr;
     bool m_examShown = false;
     std::uint8_t m_questionNumber = 0;
-    std::u16string m_shownQuestion;
+    std::u16string m_shownQuestion;  // as last pushed, like the texts below
+    std::u16string m_shownAnswers[3];
+    const ExamWindow* m_members = nullptr;  // the window's members, which the last push showed
 };
 
 // The roles that a screen reader finds the window's frame and status bar by; installed once,
