@@ -3,7 +3,7 @@
 # A build tree is configured only when it has none yet: after that, CMake configures it anew by
 # itself whenever a CMake file changes.
 .PHONY: all program build test sanitize fuzz memcheck bench package check-desktop session-check \
-	run clean
+	orca-check run clean
 
 all: build
 
@@ -55,6 +55,11 @@ bench:
 	test -f build/bench/CMakeCache.txt || cmake --preset bench
 	cmake --build --preset bench -j 2
 	bench/run-bench build/bench
+
+# Two exams taken by keys alone while the Orca screen reader reads the window (scripts/orca-check):
+# what Orca says after every key against what a blind candidate must hear; about two minutes.
+orca-check: build
+	scripts/orca-check build/dev/ui/vizora
 
 # A Debian package from a Release build: build/release/vizora_<version>-1_<architecture>.deb
 package:

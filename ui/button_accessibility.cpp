@@ -3,9 +3,12 @@
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QCheckBox>
+#include <QPointer>
 #include <QRadioButton>
 
 namespace {
+
+const char* const kLabelProperty = "accessibleLabel";
 
 class CheckableButtonAccessible : public QAccessibleWidget {
 public:
@@ -39,6 +42,17 @@ public:
         if (widget()->isEnabled() && widget()->isVisible()) Button()->click();
     }
 
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+        QAccessible::Relation match) const override
+    {
+        auto rels = QAccessibleWidget::relations(match);
+        const auto label = widget()->property(kLabelProperty).value<QPointer<QWidget>>();
+        if ((match & QAccessible::Label) && label)
+            if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(label.data()))
+                rels.append({iface, QAccessible::Label});
+        return rels;
+    }
+
 private:
     QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
 };
@@ -63,4 +77,9 @@ void InstallButtonAccessibility()
         return true;
     }();
     (void)installed;
+}
+
+void SetAccessibleLabel(QAbstractButton* button, QWidget* label)
+{
+    button->setProperty(kLabelProperty, QVariant::fromValue(QPointer<QWidget>(label)));
 }

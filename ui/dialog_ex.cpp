@@ -5,6 +5,7 @@
 
 #include "button_accessibility.h"
 #include "data_exchange.h"
+#include "radio_group_keys.h"
 #include "win_app.h"
 
 CDialogEx::CDialogEx(int templateId, QWidget* pParent) : QDialog(pParent), m_nIDTemplate(templateId)
@@ -56,6 +57,7 @@ void CDialogEx::Create()
             });
         }
     }
+    for (QButtonGroup* group : m_built.radioGroups) InstallRadioGroupArrows(group);
     if (tpl->style & WS_SYSMENU) MakeSystemMenu(*tpl);
 
     if (OnInitDialog()) FocusFirstTabStop();

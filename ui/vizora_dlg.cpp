@@ -4,6 +4,7 @@
 #include "app_icon.h"
 #include "control_ids.h"
 #include "data_exchange.h"
+#include "exam_accessibility.h"
 #include "exam_clock.h"
 #include "exam_flow.h"
 #include "string_table.h"
@@ -22,7 +23,10 @@ const CVizoraDlg::ClickEntry CVizoraDlg::kMessageMap[] = {
     {IDC_CHECK_SHOW_SOLUTION, &CVizoraDlg::OnClickedShowSolution},
 };
 
-CVizoraDlg::CVizoraDlg() : CDialogEx(IDD_VIZORA_DIALOG), m_hIcon(VizoraIcon()) {}
+CVizoraDlg::CVizoraDlg() : CDialogEx(IDD_VIZORA_DIALOG), m_hIcon(VizoraIcon())
+{
+    InstallExamAccessibility();
+}
 
 CVizoraDlg::~CVizoraDlg() = default;
 
@@ -44,6 +48,7 @@ void CVizoraDlg::DoDataExchange(CDataExchange* pDX)
 bool CVizoraDlg::OnInitDialog()
 {
     CDialogEx::OnInitDialog();
+    m_pAccessibility = std::make_unique<ExamAccessibility>(*this);
 
     if (QMenu* pSysMenu = GetSystemMenu(false)) {
         const std::u16string strAboutMenu = LoadString(IDS_ABOUTBOX);
@@ -131,6 +136,7 @@ void CVizoraDlg::OnClickedShowSolution()
 void CVizoraDlg::UpdateData(bool saveAndValidate)
 {
     CDialogEx::UpdateData(saveAndValidate);
+    if (m_pAccessibility) m_pAccessibility->AfterPush(*this);
 }
 
 void CVizoraDlg::ShowWindow(int controlId, bool show)

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QIcon>
+#include <memory>
 
 #include "dialog_ex.h"
 #include "exam_window.h"
+
+class ExamAccessibility;
 
 inline constexpr unsigned IDM_ABOUTBOX = 0x0010;  // the window menu's About command
 
@@ -50,4 +53,6 @@ private:
     static const ClickEntry kMessageMap[];
 
     QIcon m_hIcon;
+    std::unique_ptr<ExamAccessibility>
+        m_pAccessibility;  // what a screen reader hears beyond the controls
 };

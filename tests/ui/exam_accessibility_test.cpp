@@ -1,0 +1,296 @@
+// What a screen reader finds in the exam window at every step, by keys alone: where the focus
+// lands, what the control there is called, labelled by and described as, and the status bar.
+// A screen reader reads a control when the focus comes to it, so a question that no focus change
+// brings, or a description that lags behind the screen, is a question the candidate never hears.
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QApplication>
+#include <QRadioButton>
+#include <QTest>
+
+#include "control_ids.h"
+#include "exam_clock.h"
+#include "exam_flow.h"
+#include "question_bank.h"
+#include "window_test_support.h"
+
+namespace {
+
+QAccessibleInterface* Iface(QWidget* w)
+{
+    return QAccessible::queryAccessibleInterface(w);
+}
+
+QString Description(CDialogEx& dlg, int id)
+{
+    return Iface(dlg.GetDlgItem(id))->text(QAccessible::Description);
+}
+
+// The widgets that label the control, as the labelled-by relation gives them.
+QList<QObject*> Labels(CDialogEx& dlg, int id)
+{
+    QList<QObject*> labels;
+    for (const auto& [iface, relation] : Iface(dlg.GetDlgItem(id))->relations(QAccessible::Label))
+        labels << iface->object();
+    return labels;
+}
+
+int FocusedRadio()
+{
+    auto* radio = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+    return radio ? radio->objectName().toInt() - IDC_RADIO_A : -1;
+}
+
+int CheckedRadio(CDialogEx& dlg)
+{
+    for (int i = 0; i < 3; ++i)
+        if (qobject_cast<QRadioButton*>(dlg.GetDlgItem(IDC_RADIO_A + i))->isChecked()) return i;
+    return -1;
+}
+
+QAccessibleInterface* StatusBar(CDialogEx& dlg)
+{
+    QAccessibleInterface* window = Iface(&dlg);
+    for (int i = 0; i < window->childCount(); ++i)
+        if (window->child(i)->role() == QAccessible::StatusBar) return window->child(i);
+    return nullptr;
+}
+
+}  // namespace
+
+class ExamAccessibilityTest : public ExamWindowFixture {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void questionLandsOnAnAnswer_data();
+    void questionLandsOnAnAnswer();
+    void arrowsChooseAnswers_data();
+    void arrowsChooseAnswers();
+    void boxesGiveTheFocusBack_data();
+    void boxesGiveTheFocusBack();
+    void statusBarTellsTimeScoreAndNumber();
+    void windowIsAFrameBoxesStayDialogs();
+
+private:
+    // The question on screen heard as the reader hears it where the focus has landed: the
+    // focused radio is labelled by the question and every radio is described by its answer.
+    void VerifyHeardQuestion(int landing);
+};
+
+void ExamAccessibilityTest::VerifyHeardQuestion(int landing)
+{
+    CVizoraDlg& dlg = Dlg();
+    QCOMPARE(FocusedRadio(), landing);
+    const QuestionRecord& row = g_questionBank[Shown(dlg, IDC_EDIT_QUESTION_NUMBER).toInt() - 1];
+    const char16_t* answers[] = {row.szAnswerA, row.szAnswerB, row.szAnswerC};
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(Iface(dlg.GetDlgItem(IDC_RADIO_A + i))->text(QAccessible::Name),
+                 QStringLiteral("Antwoord %1").arg(QChar(u'A' + i)));
+        QCOMPARE(Description(dlg, IDC_RADIO_A + i), AsShown(answers[i]));
+        QCOMPARE(
+            Labels(dlg, IDC_RADIO_A + i),
+            i == landing ? QList<QObject*>{Control(dlg, IDC_EDIT_QUESTION)} : QList<QObject*>{});
+    }
+    // What the labelled-by relation points at reads as the question.
+    QCOMPARE(Iface(Control(dlg, IDC_EDIT_QUESTION))->text(QAccessible::Value),
+             AsShown(row.szQuestion));
+}
+
+// Each way of answering leaves the focus somewhere; the next question must land on an answer
+// from there, and the focus must move, or nothing is read. answer: the letter ticked.
+enum class Answer { ClickA, SpaceOnA, ArrowToB, ArrowUpToC };
+
+void ExamAccessibilityTest::questionLandsOnAnAnswer_data()
+{
+    QTest::addColumn<bool>("startByKey");
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<int>("landing");  // the answer the next question lands on, from 0 for A
+    // A mouse click moves the focus to the radio clicked: A has it, so the next lands on B.
+    QTest::addRow("click Start, click A") << false << Answer::ClickA << 1;
+    QTest::addRow("Enter, Space on A") << true << Answer::SpaceOnA << 1;
+    QTest::addRow("Enter, Down to B") << true << Answer::ArrowToB << 0;
+    QTest::addRow("Enter, Up round to C") << true << Answer::ArrowUpToC << 0;
+}
+
+void ExamAccessibilityTest::questionLandsOnAnAnswer()
+{
+    QFETCH(bool, startByKey);
+    QFETCH(Answer, answer);
+    QFETCH(int, landing);
+    CVizoraDlg& dlg = Dlg();
+    ClickControl(dlg, IDC_CHECK_SHOW_SOLUTION);  // no boxes: the questions follow each other
+    if (startByKey)
+        PressKey(dlg, Qt::Key_Return);
+    else
+        ClickControl(dlg, IDOK);
+    VerifyHeardQuestion(0);
+    if (QTest::currentTestFailed()) return;
+
+    // Two questions answered the same way: the landing alternates only while A keeps the focus.
+    int expected = 0;
+    for (int n = 0; n < 3; ++n) {
+        const QString number = Shown(dlg, IDC_EDIT_QUESTION_NUMBER);
+        const int from = FocusedRadio();
+        switch (answer) {
+            case Answer::ClickA:
+                ClickControl(dlg, IDC_RADIO_A);
+                break;
+            case Answer::SpaceOnA:
+                Control(dlg, IDC_RADIO_A)->setFocus(Qt::TabFocusReason);
+                PressKey(dlg, Qt::Key_Space);
+                break;
+            case Answer::ArrowToB:
+                QCOMPARE(from, 0);
+                PressKey(dlg, Qt::Key_Down);
+                break;
+            case Answer::ArrowUpToC:
+                for (int k = 0; k < 3 && FocusedRadio() != 2; ++k) PressKey(dlg, Qt::Key_Up);
+                break;
+        }
+        QVERIFY(Control(dlg, IDOK)->isEnabled());
+        PressKey(dlg, Qt::Key_Return);
+        QVERIFY(Shown(dlg, IDC_EDIT_QUESTION_NUMBER) != number);
+        const bool onA = answer == Answer::ClickA || answer == Answer::SpaceOnA;
+        expected = onA ? 1 : 0;
+        VerifyHeardQuestion(expected);
+        if (QTest::currentTestFailed()) return;
+        QVERIFY(QApplication::focusWidget() != Control(dlg, IDCANCEL));
+    }
+    QCOMPARE(expected, landing);
+}
+
+void ExamAccessibilityTest::arrowsChooseAnswers_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QList<int>>("focused");  // after each key, from 0 for A; also the one ticked
+    const int down = Qt::Key_Down, up = Qt::Key_Up, left = Qt::Key_Left, right = Qt::Key_Right;
+    QTest::addRow("Down, Down, Down round") << QList<int>{down, down, down} << QList<int>{1, 2, 0};
+    QTest::addRow("Up round, Up") << QList<int>{up, up} << QList<int>{2, 1};
+    QTest::addRow("Right, Left") << QList<int>{right, left} << QList<int>{1, 0};
+    // Space on the answer already ticked changes nothing.
+    QTest::addRow("Down, Space") << QList<int>{down, int(Qt::Key_Space)} << QList<int>{1, 1};
+}
+
+// An arrow in the answers ticks the one it moves to, and the engine hears it: the choice counts
+// and "Antwoord Bevestigen!" takes it.
+void ExamAccessibilityTest::arrowsChooseAnswers()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(QList<int>, focused);
+    CVizoraDlg& dlg = Dlg();
+    PressKey(dlg, Qt::Key_Return);
+    QCOMPARE(FocusedRadio(), 0);
+    QCOMPARE(CheckedRadio(dlg), -1);
+    QCOMPARE(g_chChosen, 0);
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        PressKey(dlg, Qt::Key(keys[i]));
+        QCOMPARE(FocusedRadio(), focused[i]);
+        QCOMPARE(CheckedRadio(dlg), focused[i]);
+        QCOMPARE(g_chChosen, 'A' + focused[i]);
+        QCOMPARE(dlg.m_nAnswerChoice, focused[i]);
+        QVERIFY(Control(dlg, IDOK)->isEnabled());
+    }
+    const bool right = focused.back() == g_chCorrect - 'A';
+    ModalWatcher watcher;  // the solution box after a wrong answer
+    PressKey(dlg, Qt::Key_Return);
+    QCOMPARE(Shown(dlg, IDC_EDIT_SCORE), right ? QStringLiteral("1 / 1") : QStringLiteral("0 / 1"));
+}
+
+void ExamAccessibilityTest::boxesGiveTheFocusBack_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addRow("no answer yet") << QStringLiteral("Vizora");
+    QTest::addRow("solution after a wrong answer") << QStringLiteral("Fout Antwoord:");
+    QTest::addRow("right answer") << QStringLiteral("Goed Antwoord:");
+    QTest::addRow("report") << QStringLiteral("ExamenUitslag:");
+    QTest::addRow("time out") << QStringLiteral("Uitslag van het Examen:");
+}
+
+// After a box the focus is where the next step is: on the question's first answer, or after the
+// end of an exam on "Start Proefexamen"; never on "Afsluiten".
+void ExamAccessibilityTest::boxesGiveTheFocusBack()
+{
+    QFETCH(QString, box);
+    CVizoraDlg& dlg = Dlg();
+    if (box == u"Goed Antwoord:") ClickControl(dlg, IDC_CHECK_RIGHT_WRONG);
+    PressKey(dlg, Qt::Key_Return);
+    ModalWatcher watcher;
+    const int right = g_chCorrect - 'A';
+    if (box == u"Vizora") {
+        PressKey(dlg, Qt::Key_Return);
+    } else if (box == u"Fout Antwoord:" || box == u"Goed Antwoord:") {
+        const int answer = box == u"Fout Antwoord:" ? (right + 1) % 3 : right;
+        for (int i = 0; i < answer; ++i) PressKey(dlg, Qt::Key_Down);
+        if (answer == 0) PressKey(dlg, Qt::Key_Space);
+        PressKey(dlg, Qt::Key_Return);
+    } else if (box == u"ExamenUitslag:") {
+        for (int n = 0; n < 15; ++n) {
+            PressKey(dlg, Qt::Key_Space);  // answer A, wherever the focus landed
+            PressKey(dlg, Qt::Key_Return);
+        }
+    } else {
+        for (int i = 0; i <= 20 * 60; ++i) dlg.OnTimer(kExamTimerId);
+    }
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(watcher.Titles().back(), box);
+    if (box == u"ExamenUitslag:" || box == u"Uitslag van het Examen:") {
+        VerifyState(dlg, ExamState::Waiting);
+        QCOMPARE(QApplication::focusWidget(), Control(dlg, IDOK));
+        return;
+    }
+    VerifyHeardQuestion(0);
+}
+
+void ExamAccessibilityTest::statusBarTellsTimeScoreAndNumber()
+{
+    CVizoraDlg& dlg = Dlg();
+    QAccessibleInterface* bar = StatusBar(dlg);
+    QVERIFY(bar);
+    QCOMPARE(bar->text(QAccessible::Name), QStringLiteral("Extra Informatie"));
+    QCOMPARE(bar->text(QAccessible::Description),
+             QStringLiteral("Tijd: 20:00, Score: 0 / 0, Vraag Nummer: 0"));
+    ClickControl(dlg, IDC_CHECK_SHOW_SOLUTION);
+    PressKey(dlg, Qt::Key_Return);
+    dlg.OnTimer(kExamTimerId);
+    dlg.OnTimer(kExamTimerId);
+    const auto status = [&] {
+        return QStringLiteral("Tijd: %1, Score: %2, Vraag Nummer: %3")
+            .arg(Shown(dlg, IDC_EDIT_TIME), Shown(dlg, IDC_EDIT_SCORE),
+                 Shown(dlg, IDC_EDIT_QUESTION_NUMBER));
+    };
+    QVERIFY(status().startsWith(QStringLiteral("Tijd: 19:58, Score: 0 / 0, Vraag Nummer: ")));
+    QCOMPARE(bar->text(QAccessible::Description), status());
+    PressKey(dlg, Qt::Key_Down);
+    PressKey(dlg, Qt::Key_Return);
+    QVERIFY(Shown(dlg, IDC_EDIT_SCORE).endsWith(QStringLiteral("/ 1")));
+    QCOMPARE(bar->text(QAccessible::Description), status());
+    // The status bar is no tab stop and nothing on the screen: the group box is as it was.
+    QCOMPARE(bar->object()->property("title").toString(), QStringLiteral("Extra Informatie:"));
+    QCOMPARE(qobject_cast<QWidget*>(bar->object())->focusPolicy(), Qt::NoFocus);
+    // In the mode without a clock it says so, as the window does.
+    ClickControl(dlg, IDC_BUTTON_RESET);
+    ClickControl(dlg, IDC_CHECK_ALL_QUESTIONS);
+    QCOMPARE(bar->text(QAccessible::Description),
+             QStringLiteral("Tijd: N.v.t., Score: 0 / 0, Vraag Nummer: 0"));
+}
+
+// A screen reader looks for the status bar in the application's frame; the boxes and the About
+// box are dialogs of that frame, as before.
+void ExamAccessibilityTest::windowIsAFrameBoxesStayDialogs()
+{
+    CVizoraDlg& dlg = Dlg();
+    QCOMPARE(Iface(&dlg)->role(), QAccessible::Window);
+    QCOMPARE(Iface(&dlg)->text(QAccessible::Name),
+             QStringLiteral("OefenExamen SportVizora (Versie 1.1)"));
+    QList<QAccessible::Role> roles;
+    ModalWatcher watcher([&](QWidget* box, int) { roles << Iface(box)->role(); });
+    PressKey(dlg, Qt::Key_Return);
+    PressKey(dlg, Qt::Key_Return);  // no answer yet: a message box
+    dlg.OnSysCommand(IDM_ABOUTBOX, 0);
+    QCOMPARE(watcher.Titles(),
+             (QStringList{QStringLiteral("Vizora"), QStringLiteral("Over SportVizora")}));
+    QCOMPARE(roles, (QList<QAccessible::Role>{QAccessible::AlertMessage, QAccessible::Dialog}));
+}
+
+QTEST_MAIN(ExamAccessibilityTest)
+#include "exam_accessibility_test.moc"
