@@ -216,10 +216,11 @@ void ExamAccessibilityTest::boxesGiveTheFocusBack()
     PressKey(dlg, Qt::Key_Return);
     ModalWatcher watcher;
     const int right = g_chCorrect - 'A';
+    int answer = -1;
     if (box == u"Vizora") {
         PressKey(dlg, Qt::Key_Return);
     } else if (box == u"Fout Antwoord:" || box == u"Goed Antwoord:") {
-        const int answer = box == u"Fout Antwoord:" ? (right + 1) % 3 : right;
+        answer = box == u"Fout Antwoord:" ? (right + 1) % 3 : right;
         for (int i = 0; i < answer; ++i) PressKey(dlg, Qt::Key_Down);
         if (answer == 0) PressKey(dlg, Qt::Key_Space);
         PressKey(dlg, Qt::Key_Return);
@@ -238,7 +239,12 @@ void ExamAccessibilityTest::boxesGiveTheFocusBack()
         QCOMPARE(QApplication::focusWidget(), Control(dlg, IDOK));
         return;
     }
-    VerifyHeardQuestion(0);
+    // The next question lands on answer A. Where the window already had its focus back on A
+    // when the question came (the box closed and the window was active again before the push,
+    // as on a slow machine), it lands on B: a focus that stays put would read nothing.
+    const int landing = FocusedRadio();
+    QVERIFY2(landing == 0 || (landing == 1 && answer == 0), qPrintable(QString::number(landing)));
+    VerifyHeardQuestion(landing);
 }
 
 void ExamAccessibilityTest::statusBarTellsTimeScoreAndNumber()
