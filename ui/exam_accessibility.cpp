@@ -98,7 +98,6 @@ void InstallExamAccessibility()
 
 ExamAccessibility::ExamAccessibility(CDialogEx& dlg) : m_dlg(dlg)
 {
-    InstallExamAccessibility();
     m_statusBar = FrameOf(dlg, IDC_EDIT_TIME);
     if (m_statusBar)
         m_statusBar->setProperty(kStatusBarProperty,
