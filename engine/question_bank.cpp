@@ -69,7 +69,10 @@ void DrawQuestionNumber(ExamWindow& wnd)
         candidate = LowestUnasked();
     }
     wnd.m_nQuestionNumber = candidate;
+    // An exam asks at most 15, so a full list means the flow went wrong: keep the memory after
+    // the list whole all the same.
     const std::uint8_t count = g_askedList[0];
+    if (count + 1 >= kAskedListSize) return;
     g_askedList[count + 1] = candidate;
     g_askedList[0] = static_cast<std::uint8_t>(count + 1);
 }

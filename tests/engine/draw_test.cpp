@@ -142,6 +142,24 @@ TEST(Draw, EndsWithTheLowestUnaskedNumberWhenNoCandidateCanBeAccepted)
     }
 }
 
+// An exam never draws a sixteenth number; should the flow ever ask for one, the draw still gives
+// a number not asked yet and writes nothing past the list.
+TEST(Draw, IntoAFullListWritesNothing)
+{
+    FakeWindow w;
+    std::fill(std::begin(g_askedList), std::end(g_askedList), 0);
+    for (int n = 1; n < kAskedListSize; ++n)
+        g_askedList[++g_askedList[0]] = static_cast<std::uint8_t>(n * 3);
+    std::uint8_t full[kAskedListSize];
+    std::copy(std::begin(g_askedList), std::end(g_askedList), full);
+    SetClock(19, 42);
+    DrawQuestionNumber(w);
+    EXPECT_TRUE(std::equal(std::begin(full), std::end(full), std::begin(g_askedList)));
+    EXPECT_GE(w.m_nQuestionNumber, 1);
+    EXPECT_LE(w.m_nQuestionNumber, kQuestionCount);
+    EXPECT_EQ(std::count(std::begin(full) + 1, std::end(full), w.m_nQuestionNumber), 0);
+}
+
 TEST(Draw, ConfirmingAtZeroTakesTheLowestUnaskedAndLaterDrawsKeepTheirSequence)
 {
     FakeWindow w;

@@ -1,7 +1,8 @@
 // The dialog layer, first on a small template of the test's own: where Enter goes, what becomes
 // of the focus of a control that is disabled, and the items of the window menu. Then on the exam
 // window: the push, which writes only what changed and clicks nothing, what a screen reader does
-// with a control, and clicks that arrive after their control was disabled or hidden.
+// with a control, clicks that arrive after their control was disabled or hidden, and clicks and
+// keys that reach the window while a box is open over it.
 #include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
@@ -15,6 +16,7 @@
 
 #include "dialog_ex.h"
 #include "exam_flow.h"
+#include "question_bank.h"
 #include "window_test_support.h"
 
 namespace {
@@ -60,6 +62,24 @@ enum class Late {
     ToggleOptionThenStart,
     ModeClickThenStart,
     RadioClickThenReset
+};
+
+// The boxes that can stand over the exam window.
+enum class Box { Feedback, SelectFirst, TimeOut, About };
+
+// The ways a click or key can reach a control behind a box: a screen reader's action, a click
+// sent to the control, an animated click that lands while the box is open or after it is closed,
+// and keys that slip past the box's modality to the control with the focus.
+enum class Delivery { ScreenReader, Click, AnimatedBehind, AnimatedAfter, Keys };
+
+// Everything a command could change: what the controls show and their state, the engine's flags
+// and counts, and the clock.
+struct WindowSnapshot {
+    QStringList shown;
+    QList<bool> marks, visible, enabled;
+    QList<int> engine;
+    bool clockRuns = false;
+    bool operator==(const WindowSnapshot&) const = default;
 };
 
 }  // namespace
@@ -192,6 +212,8 @@ private Q_SLOTS:
     void screenReaderActions();
     void lateClicks_data();
     void lateClicks();
+    void noCommandBehindABox_data();
+    void noCommandBehindABox();
 };
 
 void ExamWindowDialogTest::pushRewritesOnlyChangedTexts()
@@ -389,6 +411,148 @@ void ExamWindowDialogTest::lateClicks()
     // A reset from here leaves no clock running.
     ClickControl(dlg, IDC_BUTTON_RESET);
     QVERIFY(!timer || !timer->isActive());
+}
+
+WindowSnapshot Snapshot(CVizoraDlg& dlg)
+{
+    WindowSnapshot snap;
+    for (const DialogControl& c : dlg.Controls()) {
+        if (c.tpl->id == IDC_STATIC) continue;
+        snap.shown << Shown(dlg, c.tpl->id);
+        auto* button = qobject_cast<QAbstractButton*>(c.widget);
+        snap.marks << (button && button->isChecked());
+        snap.visible << c.widget->isVisibleTo(&dlg);
+        snap.enabled << c.widget->isEnabled();
+    }
+    snap.engine = {g_bWaitingForStart, g_bShowSolution,    g_bRightWrongMessage, g_chChosen,
+                   g_nRight,           g_nAnswered,        g_nExamLength,        g_askedList[0],
+                   dlg.m_bRandom15,    dlg.m_bAllQuestions};
+    auto* timer = dlg.findChild<QTimer*>(QStringLiteral("timer1"));
+    snap.clockRuns = timer && timer->isActive();
+    return snap;
+}
+
+void ExamWindowDialogTest::noCommandBehindABox_data()
+{
+    QTest::addColumn<Box>("box");
+    QTest::addColumn<Delivery>("delivery");
+    const std::pair<const char*, Box> boxes[] = {{"feedback box", Box::Feedback},
+                                                 {"no answer box", Box::SelectFirst},
+                                                 {"time-out report", Box::TimeOut},
+                                                 {"About box", Box::About}};
+    const std::pair<const char*, Delivery> deliveries[] = {
+        {"screen reader", Delivery::ScreenReader},
+        {"click", Delivery::Click},
+        {"animated click behind the box", Delivery::AnimatedBehind},
+        {"animated click after the box", Delivery::AnimatedAfter},
+        {"keys", Delivery::Keys}};
+    for (const auto& [boxName, box] : boxes)
+        for (const auto& [deliveryName, delivery] : deliveries)
+            QTest::addRow("%s, %s", boxName, deliveryName) << box << delivery;
+}
+
+// As Windows disables the owner of a box, no control of the window acts while one is open over
+// it, whatever brings the click: "Antwoord Bevestigen!" pressed again would count the answer
+// again, and Reset and Start behind a report would start an exam that the report's end undoes.
+// Ticks still reach the window. After the box, the program goes on as if nothing had come.
+void ExamWindowDialogTest::noCommandBehindABox()
+{
+    QFETCH(Box, box);
+    QFETCH(Delivery, delivery);
+    CVizoraDlg& dlg = Dlg();
+    std::vector<int> buttons;
+    for (const DialogControl& c : dlg.Controls())
+        if (qobject_cast<QAbstractButton*>(c.widget)) buttons.push_back(c.tpl->id);
+    auto button = [&](int id) { return qobject_cast<QAbstractButton*>(Control(dlg, id)); };
+
+    WindowSnapshot before, behind;
+    QString timeBefore, timeAfterTick;
+    ModalWatcher watcher([&](QWidget*, int index) {
+        if (index != 0) return;
+        before = Snapshot(dlg);
+        for (int id : buttons) {
+            QAbstractButton* b = button(id);
+            switch (delivery) {
+                case Delivery::ScreenReader: {
+                    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(b);
+                    const QStringList names = iface->actionInterface()->actionNames();
+                    for (const QString& name : {QAccessibleActionInterface::toggleAction(),
+                                                QAccessibleActionInterface::pressAction()})
+                        if (names.contains(name)) iface->actionInterface()->doAction(name);
+                    break;
+                }
+                case Delivery::Click:
+                    b->click();
+                    break;
+                case Delivery::AnimatedBehind:
+                case Delivery::AnimatedAfter:
+                    b->animateClick();
+                    break;
+                case Delivery::Keys:
+                    if (b->isVisible() && b->isEnabled()) b->setFocus(Qt::OtherFocusReason);
+                    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape})
+                        QTest::keyClick(dlg.focusWidget() ? dlg.focusWidget() : &dlg, key);
+                    break;
+            }
+        }
+        if (delivery == Delivery::AnimatedBehind) QTest::qWait(300);
+        behind = Snapshot(dlg);
+        timeBefore = Shown(dlg, IDC_EDIT_TIME);
+        if (before.clockRuns) dlg.OnTimer(kExamTimerId);
+        timeAfterTick = Shown(dlg, IDC_EDIT_TIME);
+    });
+
+    switch (box) {
+        case Box::Feedback:
+            ClickControl(dlg, IDC_CHECK_RIGHT_WRONG);
+            ClickControl(dlg, IDOK);
+            ClickControl(dlg, IDC_RADIO_A + (g_chCorrect - u'A'));
+            ClickControl(dlg, IDOK);
+            break;
+        case Box::SelectFirst:
+            ClickControl(dlg, IDOK);
+            PressKey(dlg, Qt::Key_Return);
+            break;
+        case Box::TimeOut:
+            ClickControl(dlg, IDOK);
+            for (int i = 0; i <= 20 * 60; ++i) dlg.OnTimer(kExamTimerId);
+            break;
+        case Box::About:
+            ClickControl(dlg, IDOK);
+            dlg.OnSysCommand(IDM_ABOUTBOX, 0);
+            break;
+    }
+    QTest::qWait(300);  // past the 100 ms of an animated click
+    QCOMPARE(watcher.seen.size(), std::size_t{1});
+    QVERIFY(dlg.isVisible());
+    QCOMPARE(behind.shown, before.shown);
+    QCOMPARE(behind.marks, before.marks);
+    QCOMPARE(behind.visible, before.visible);
+    QCOMPARE(behind.enabled, before.enabled);
+    QCOMPARE(behind.engine, before.engine);
+    QCOMPARE(behind.clockRuns, before.clockRuns);
+    if (before.clockRuns) QVERIFY(timeAfterTick != timeBefore);
+
+    auto* timer = dlg.findChild<QTimer*>(QStringLiteral("timer1"));
+    switch (box) {
+        case Box::Feedback:
+            QCOMPARE(Shown(dlg, IDC_EDIT_SCORE), QStringLiteral("1 / 1"));
+            QCOMPARE(g_askedList[0], 2);
+            VerifyState(dlg, ExamState::AwaitingAnswer);
+            break;
+        case Box::SelectFirst:
+        case Box::About:
+            QCOMPARE(Shown(dlg, IDC_EDIT_SCORE), QStringLiteral("0 / 0"));
+            QCOMPARE(g_askedList[0], 1);
+            VerifyState(dlg, ExamState::AwaitingAnswer);
+            break;
+        case Box::TimeOut:
+            VerifyState(dlg, ExamState::Waiting);
+            QCOMPARE(Shown(dlg, IDC_EDIT_TIME), QStringLiteral("20:00"));
+            QVERIFY(!timer->isActive());
+            break;
+    }
+    if (box != Box::TimeOut) QVERIFY(timer->isActive());
 }
 
 int main(int argc, char* argv[])

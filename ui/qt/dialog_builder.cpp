@@ -22,6 +22,7 @@
 #include <algorithm>
 
 #include "control_ids.h"
+#include "dialog_ex.h"
 
 namespace {
 
@@ -46,8 +47,9 @@ void UseDialogBackground(QWidget& w)
         area->viewport()->setAutoFillBackground(false);
 }
 
-// A check box or radio button keeps its mark when a click reaches it disabled or hidden: a
-// click that was under way when the engine disabled it comes too late to change anything.
+// A check box or radio button keeps its mark when a click sends no command: one that reaches
+// it disabled or hidden (under way when the engine disabled it, it comes too late to change
+// anything), or one behind a box.
 template <class Button>
 class DialogCheckable : public Button {
 public:
@@ -56,7 +58,7 @@ public:
 protected:
     void nextCheckState() override
     {
-        if (this->isEnabled() && this->isVisibleTo(this->window())) Button::nextCheckState();
+        if (CDialogEx::ClickCounts(this)) Button::nextCheckState();
     }
 };
 

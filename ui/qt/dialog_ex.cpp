@@ -8,6 +8,11 @@
 #include "radio_group_keys.h"
 #include "win_app.h"
 
+namespace {
+// Set on a button as each click of it begins: whether a box was over its window then.
+const char* const kPressedBehindBox = "pressedBehindBox";
+}  // namespace
+
 CDialogEx::CDialogEx(int templateId, QWidget* pParent) : QDialog(pParent), m_nIDTemplate(templateId)
 {
     // The dialog itself takes the focus only to hold it for a control (see m_parkedFrom).
@@ -33,6 +38,7 @@ int CDialogEx::DoModal()
         if (owner && owner != this) setParent(owner, windowFlags());
     }
     Create();
+    ModalOver over(dynamic_cast<CDialogEx*>(parentWidget()));
     return exec();
 }
 
@@ -49,11 +55,13 @@ void CDialogEx::Create()
         m_shownText[c.tpl->id] = c.tpl->text;
         if (auto* button = qobject_cast<QAbstractButton*>(c.widget)) {
             const int id = c.tpl->id;
+            connect(button, &QAbstractButton::pressed, this,
+                    [this, button] { button->setProperty(kPressedBehindBox, IsBlockedByModal()); });
             // A click delivered after its control was disabled or hidden (an animated click that
-            // was under way, say) sends no command, as the dialog manager sends a disabled control
-            // none.
+            // was under way, say), or behind a box, sends no command, as the dialog manager sends
+            // a disabled control none.
             connect(button, &QAbstractButton::clicked, this, [this, button, id] {
-                if (button->isEnabled() && button->isVisibleTo(this)) OnCommand(id);
+                if (ClickCounts(button)) OnCommand(id);
             });
         }
     }
@@ -70,6 +78,24 @@ bool CDialogEx::OnInitDialog()
 }
 
 void CDialogEx::DoDataExchange(CDataExchange*) {}
+
+bool CDialogEx::ClickCounts(const QAbstractButton* button)
+{
+    QWidget* window = button->window();
+    const auto* dlg = dynamic_cast<const CDialogEx*>(window);
+    return button->isEnabled() && button->isVisibleTo(window) &&
+           !button->property(kPressedBehindBox).toBool() && !(dlg && dlg->IsBlockedByModal());
+}
+
+CDialogEx::ModalOver::ModalOver(CDialogEx* owner) : m_owner(owner)
+{
+    if (m_owner) ++m_owner->m_nModalOver;
+}
+
+CDialogEx::ModalOver::~ModalOver()
+{
+    if (m_owner) --m_owner->m_nModalOver;
+}
 
 QWidget* CDialogEx::GetDlgItem(int id) const
 {

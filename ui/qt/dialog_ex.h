@@ -10,6 +10,7 @@
 #include "dialog_builder.h"
 #include "window_menu.h"
 
+class QAbstractButton;
 class QMenu;
 class QTimer;
 struct CDataExchange;
@@ -40,6 +41,13 @@ public:
     const DialogUnits& Units() const { return m_built.units; }
     QMenu* GetSystemMenu(bool bRevert) const;
     void OpenSystemMenu(const QPoint& globalPos);
+
+    // While a message box or another dialog is modal over the window, no control of it sends a
+    // command, as Windows disables the owner of a box; its timers still tick.
+    bool IsBlockedByModal() const { return m_nModalOver > 0; }
+    // A click of the button, now, is a command of its dialog: the button is enabled and shown,
+    // and no box was over the window when the click began or is now.
+    static bool ClickCounts(const QAbstractButton* button);
 
     // Message handlers. Public, so that a test delivers a message as the system would.
     virtual void OnCommand(int id);  // the click of control id
@@ -73,6 +81,18 @@ protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
+    // Blocks the owner's controls for as long as it lives.
+    class ModalOver {
+    public:
+        explicit ModalOver(CDialogEx* owner);
+        ~ModalOver();
+        ModalOver(const ModalOver&) = delete;
+        ModalOver& operator=(const ModalOver&) = delete;
+
+    private:
+        QPointer<CDialogEx> m_owner;
+    };
+
     // The control with this id; an id that the template does not hold is a programming error.
     QWidget* KnownItem(int id) const;
     void MakeSystemMenu(const DialogTemplate& tpl);
@@ -93,4 +113,5 @@ private:
     // A control that was hidden or disabled while it had the focus. The dialog holds the focus
     // in its place, as Windows leaves it on that control, so that Enter still goes to it.
     QPointer<QWidget> m_parkedFrom;
+    int m_nModalOver = 0;  // boxes and dialogs open over this window
 };

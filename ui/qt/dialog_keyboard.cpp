@@ -56,6 +56,7 @@ void CDialogEx::EnableWindow(int id, bool enable)
 
 void CDialogEx::keyPressEvent(QKeyEvent* e)
 {
+    if (IsBlockedByModal()) return;  // a key that slipped past the box's modality
     const bool enter = (e->key() == Qt::Key_Return && e->modifiers() == Qt::NoModifier) ||
                        (e->key() == Qt::Key_Enter && (e->modifiers() & ~Qt::KeypadModifier) == 0);
     // The focus was left on a push button that has since been disabled: Enter still clicks it,

@@ -15,5 +15,6 @@ void CDialogEx::MessageBox(const std::u16string& text, const std::u16string* tit
     box.setStandardButtons(QMessageBox::Ok);
     // Some styles put an icon on standard buttons.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
+    ModalOver over(this);
     box.exec();
 }

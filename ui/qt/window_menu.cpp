@@ -58,7 +58,7 @@ void CDialogEx::AppendMenu(QMenu* menu, unsigned flags, unsigned id, const std::
 
 void CDialogEx::OpenSystemMenu(const QPoint& globalPos)
 {
-    if (m_pSystemMenu) m_pSystemMenu->popup(globalPos);
+    if (m_pSystemMenu && !IsBlockedByModal()) m_pSystemMenu->popup(globalPos);
 }
 
 void CDialogEx::contextMenuEvent(QContextMenuEvent* e)
