@@ -7,20 +7,27 @@
 
 all: build
 
+# Build jobs: JOBS=N, else make's own -jN, else one for each core of the machine.
+JOBS ?= $(or $(patsubst -j%,%,$(filter -j%,$(MAKEFLAGS))),$(shell nproc))
+
 # The program alone, in the dev tree. A tree made here builds no tests (GoogleTest is not needed
 # to run the program); `make test` turns them on in the same tree.
 program:
 	scripts/install-deps run
 	test -f build/dev/CMakeCache.txt || cmake --preset dev -DBUILD_TESTING:BOOL=OFF
-	cmake --build --preset dev -j 2 --target vizora
+	cmake --build --preset dev -j $(JOBS) --target vizora
 
+# A program that cannot start says why in one line and exits with status 1. make would add its
+# own "Error 1" line, which reads as a failed build, and exit with 2: instead make is sent SIGQUIT,
+# on which it exits with status 1 and says nothing. Any other failure is make's to report.
 run: program
-	build/dev/ui/vizora
+	@echo build/dev/ui/vizora
+	@build/dev/ui/vizora || { s=$$?; [ $$s -ne 1 ] || exec kill -QUIT $$PPID; exit $$s; }
 
 build:
 	scripts/install-deps test
 	grep -qx 'BUILD_TESTING:BOOL=ON' build/dev/CMakeCache.txt 2>/dev/null || cmake --preset dev
-	cmake --build --preset dev -j 2
+	cmake --build --preset dev -j $(JOBS)
 
 test: build
 	ctest --preset dev
@@ -29,7 +36,7 @@ test: build
 sanitize:
 	scripts/install-deps test
 	test -f build/sanitize/CMakeCache.txt || cmake --preset sanitize
-	cmake --build --preset sanitize -j 2
+	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize
 
 # The exam fuzzer (clang, libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer) for
@@ -38,7 +45,7 @@ FUZZ_SECONDS ?= 60
 fuzz:
 	scripts/install-deps fuzz
 	test -f build/fuzz/CMakeCache.txt || cmake --preset fuzz
-	cmake --build --preset fuzz -j 2
+	cmake --build --preset fuzz -j $(JOBS)
 	scripts/run-fuzz build/fuzz $(FUZZ_SECONDS)
 
 # The engine tests under valgrind's memcheck, each in a process of its own; any error fails.
@@ -53,7 +60,7 @@ memcheck: build
 bench:
 	scripts/install-deps bench
 	test -f build/bench/CMakeCache.txt || cmake --preset bench
-	cmake --build --preset bench -j 2
+	cmake --build --preset bench -j $(JOBS)
 	bench/run-bench build/bench
 
 # Two exams taken by keys alone while the Orca screen reader reads the window (scripts/orca-check):
@@ -65,7 +72,7 @@ orca-check: build
 package:
 	scripts/install-deps package
 	test -f build/release/CMakeCache.txt || cmake --preset release
-	cmake --build --preset release -j 2
+	cmake --build --preset release -j $(JOBS)
 	cmake --build --preset release --target package
 
 # The desktop entry, the metainfo, the licences of the tree and the package, with their checkers.

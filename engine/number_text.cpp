@@ -21,5 +21,6 @@ std::u16string NumberToText(std::uint8_t value)
 
 std::u16string TwoDigitText(std::uint8_t value)
 {
-    return value < 10 ? u"0" + NumberToText(value) : NumberToText(value);
+    if (value >= 10) return NumberToText(value);
+    return {u'0', Digit(value)};
 }
