@@ -32,8 +32,8 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     {u"Een schoudervuurwapen met gladde loop behoort tot", u"wapencategorie A", u"wapencategorie B", u"wapencategorie C", 'C'},
     // 8. Decreet 11 mei 2007 (statuut sportschutter): categorie A van de sportschutterslicentie = revolvers (de vraag noemt de licentie: in de Europese vuurwapenrichtlijn valt een revolver onder categorie B)
     {u"Voor een revolver heeft een sportschutter een licentie nodig voor", u"categorie A", u"categorie B", u"categorie C", 'A'},
-    // 9. Wapenwet art. 23: gevangenisstraf van een maand tot vijf jaar en/of geldboete
-    {u"Welke straf voorziet de wapenwet voor wie de wet overtreedt?", u"Alleen een administratieve geldboete", u"Een gevangenisstraf van een maand tot vijf jaar, een geldboete of beide", u"Alleen een schriftelijke waarschuwing bij een eerste overtreding van de wet", 'B'},
+    // 9. Wapenwet art. 23: gevangenisstraf van een maand tot vijf jaar en/of een geldboete
+    {u"Welke straf voorziet de wapenwet voor wie de wet overtreedt?", u"Een gevangenisstraf van acht dagen tot zes maanden, een geldboete of beide", u"Een gevangenisstraf van een maand tot vijf jaar, een geldboete of beide", u"Een gevangenisstraf van één tot tien jaar, een geldboete of beide", 'B'},
     // 10. Wapenwet: particulieren verkopen of verzenden elkaar geen munitie op afstand
     {u"Mag een particulier munitie op afstand verkopen aan een andere particulier, bijvoorbeeld via een zoekertje en\r\n"
      u"verzending per post?",
@@ -73,12 +73,17 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      'A'},
     // 16. KB 1 oktober 2019 (vervoer): wapen onbruikbaar gemaakt of in een afgesloten koffer
     {u"Welke uitspraak over het vervoer van een vergunningsplichtig vuurwapen is juist?", u"Het wapen mag geladen vervoerd worden, met de veiligheidspal ingeschakeld tijdens de hele rit", u"Het wapen is onbruikbaar gemaakt, bijvoorbeeld met een veiligheidsslot, of zit in een afgesloten wapenkoffer", u"Het wapen mag zichtbaar op de achterbank liggen, als het ongeladen is en de lader leeg is", 'B'},
-    // 17. Wapenwet: dragen = bij zich of binnen handbereik, klaar voor gebruik, op openbare weg of plaats; vervoer dat de regels niet volgt, geldt daarnaast ook als dragen (rij 18)
-    {u"Wat verstaat de wapenwet onder het dragen van een wapen?", u"Het wapen op een openbare weg of plaats bij zich hebben, maar alleen als het zichtbaar is", u"Het wapen bij zich of binnen handbereik hebben, klaar voor gebruik, op een openbare weg of plaats", u"Het wapen op een openbare weg of plaats gebruiken, door ermee te richten of te schieten", 'B'},
-    // 18. Wapenwet; KB 1 oktober 2019: vervoer tegen de regels (handschoenkastje in plaats van de afgesloten kofferbak) geldt als dragen, ook met een ongeladen wapen
+    // 17. omzendbrief bij de wapenwet van 25 oktober 2011, hoofdstuk 10.1 (de wet zelf omschrijft het dragen niet): het wapen bij zich of binnen handbereik hebben, zodat het onmiddellijk gebruikt kan worden, op een openbare weg of plaats of zichtbaar van daaruit, niet in huis; het hoeft niet zichtbaar te zijn (Cassatie 24 september 2014)
+    {u"Wat geldt als het dragen van een wapen?",
+     u"Het wapen op een openbare weg of plaats bij je hebben, maar alleen als het zichtbaar is",
+     u"Het wapen bij je of binnen handbereik hebben, zodat het onmiddellijk gebruikt kan worden,\r\n"
+     u"op een openbare weg of plaats",
+     u"Het wapen bij je hebben in je woning of in een ommuurde tuin achter je huis",
+     'B'},
+    // 18. omzendbrief bij de wapenwet van 25 oktober 2011, hoofdstuk 10.1: een wapen in het handschoenkastje ligt binnen handbereik en wordt dus gedragen, geladen of niet (het eigen voorbeeld van de omzendbrief); KB 1 oktober 2019 wil het in de afgesloten kofferbak
     {u"Een schutter vervoert zijn ongeladen pistool in het handschoenkastje van zijn auto, met de munitie in de\r\n"
      u"kofferbak. Hoe beschouwt de wet dat?",
-     u"Als dragen, omdat vervoer tegen de regels ook met een ongeladen wapen als dragen geldt",
+     u"Als dragen, want in het handschoenkastje ligt het pistool binnen handbereik, geladen of niet",
      u"Als toegelaten vervoer, omdat het pistool ongeladen is en de munitie apart in de kofferbak ligt",
      u"Als vervoer tegen de regels, maar niet als dragen, want het pistool is ongeladen",
      'A'},
@@ -91,8 +96,8 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      'C'},
     // 20. Proefbank voor vuurwapens (Luik): testen van vuurwapens en munitie
     {u"Wat is een taak van de Proefbank voor vuurwapens in Luik?", u"Het uitreiken van de vergunningen model 4", u"Het afnemen van de theoretische proef voor sportschutters", u"Het testen van vuurwapens en munitie", 'C'},
-    // 21. Wapenwet art. 3, paragraaf 2: geneutraliseerde vuurwapens zijn vrij verkrijgbaar; sinds 2019 is het bezit ervan aangifteplichtig (aangifte bij de gouverneur, model 9ter)
-    {u"Een door de Proefbank geneutraliseerd vuurwapen is aangifteplichtig. Tot welke klasse behoort het?", u"Tot de verboden wapens", u"Tot de vergunningsplichtige wapens", u"Tot de vrij verkrijgbare wapens", 'C'},
+    // 21. wet van 5 mei 2019 en KB 23 april 2020 (in werking 5 juni 2020): wie een geneutraliseerd vuurwapen heeft, geeft het aan bij de gouverneur op een model 9ter (pagina's van de gouverneurs van Antwerpen, Limburg en Vlaams-Brabant); de klasse van zo'n wapen wordt niet gevraagd, want daarover spreken de bronnen elkaar sinds 2019-2020 tegen
+    {u"Een particulier bezit een geneutraliseerd vuurwapen. Wat moet hij doen?", u"Er een vergunning model 4 voor aanvragen bij de gouverneur", u"Het om de vijf jaar opnieuw laten keuren door de Proefbank voor vuurwapens", u"Het aangeven bij de gouverneur, op een formulier model 9ter", 'C'},
     // 22. KB 24 april 1997 (bewaring): 11 tot 30 wapens in een wapenkluis, in een ruimte met afgesloten deuren en vensters, sleutels nooit op het slot
     {u"Wie thuis elf tot dertig vuurwapens bewaart, moet ze opbergen in", u"een wapenkluis, in een ruimte met afgesloten deuren en vensters", u"een gewone kast, in een kamer die zelf op slot kan", u"een wapenkluis, met de sleutel op het slot zodat hij niet zoekraakt", 'A'},
     // 23. Wapenwet art. 11: de vergunning komt voor het bezit
@@ -121,8 +126,8 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      'B'},
     // 27. Wapenwet art. 11, paragraaf 3: gesloten lijst van wettige redenen, waaronder historische, folkloristische, culturele of wetenschappelijke activiteiten
     {u"Welke van deze redenen is een wettige reden voor een vergunning model 4?", u"Een wapen kopen als belegging, omdat de waarde ervan kan stijgen", u"Deelnemen aan historische of folkloristische activiteiten", u"Zich thuis veiliger willen voelen, zonder een bijzonder risico te lopen", 'B'},
-    // 28. Wapenwet art. 11, paragraaf 3: persoonlijke verdediging bij een objectief en aanzienlijk risico
-    {u"Wie kan persoonlijke verdediging inroepen als wettige reden?", u"Iedereen die in een grote stad woont", u"Elke houder van een geldige sportschutterslicentie", u"Iemand die een objectief en aanzienlijk risico loopt", 'C'},
+    // 28. Wapenwet art. 11, paragraaf 3: persoonlijke verdediging alleen voor wie een objectief en aanzienlijk risico loopt; een onveilige buurt of ervaring met wapens volstaat niet
+    {u"Wie kan persoonlijke verdediging inroepen als wettige reden?", u"Iemand die in een wijk woont waar veel wordt ingebroken", u"Iemand die al jaren sportschutter is en zijn wapen goed kent", u"Iemand die een objectief en aanzienlijk risico loopt", 'C'},
     // 29. Wapenwet art. 11, paragraaf 3: een wapen dient alleen voor de reden waarvoor het werd toegestaan
     {u"Een vergunning model 4 werd verleend met het sport- en recreatief schieten als wettige reden. Waarvoor mag het\r\n"
      u"wapen dan dienen?",
@@ -130,8 +135,8 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Alleen voor het sport- en recreatief schieten",
      u"Ook voor persoonlijke verdediging in de eigen woning",
      'B'},
-    // 30. Wapenwet art. 12: een wapen dat een sportschutter zonder voorafgaande vergunning verwerft, staat op een model 9 (dat bestaat al voor 2018, de omzendbrief van 2011 noemt het al: geen jaartal)
-    {u"Een sportschutter verwerft op grond van zijn licentie een wapen zonder voorafgaande vergunning. Op welk document\r\n"
+    // 30. Wapenwet art. 12: een wapen dat een sportschutter zonder vergunning model 4 verwerft, staat op een model 9 (dat bestaat al voor 2018, de omzendbrief van 2011 noemt het al: geen jaartal)
+    {u"Een sportschutter verwerft op grond van zijn licentie een wapen zonder vergunning model 4. Op welk document\r\n"
      u"wordt dat wapen geregistreerd?",
      u"Het sportschuttersboekje",
      u"Het model 9",
@@ -157,13 +162,8 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Ze geeft het recht om een wapen op de openbare weg te dragen",
      u"Ze geldt ook als jachtverlof, zodat de houder met die wapens mag jagen",
      'A'},
-    // 36. Wapenwet art. 12: wapen zonder voorafgaande vergunning blijft vergunningsplichtig
-    {u"Een sportschutter verwerft een wapen zonder voorafgaande vergunning model 4. Welke regels gelden daarna voor\r\n"
-     u"dat wapen?",
-     u"Het blijft vergunningsplichtig: de regels voor bewaring, vervoer en overdracht gelden",
-     u"Het wordt vrij verkrijgbaar, zodat de regels voor bewaring en vervoer niet meer gelden",
-     u"Alleen de regels van de schietstand gelden, niet die voor de bewaring thuis of het vervoer",
-     'A'},
+    // 36. Wapenwet art. 12: een wapen dat een sportschutter zonder vergunning model 4 verwerft, blijft vergunningsplichtig
+    {u"Een sportschutter verwerft een wapen zonder vergunning model 4. Welke regels gelden daarna voor dat wapen?", u"Het blijft vergunningsplichtig: de regels voor bewaring, vervoer en overdracht gelden", u"Het wordt vrij verkrijgbaar, zodat de regels voor bewaring en vervoer niet meer gelden", u"De regels van de schietstand gelden, maar die voor de bewaring thuis en het vervoer vervallen", 'A'},
     // 37. Wapenwet art. 11: vergunning model 4 van de gouverneur van de provincie van de woonplaats
     {u"Een particulier wil een vergunningsplichtig vuurwapen voorhanden hebben. Wie verleent hem daarvoor de vergunning\r\n"
      u"model 4?",
@@ -189,12 +189,12 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      'B'},
     // 41. Wapenwet art. 12/1: type dat de ontlener niet mag hebben alleen occasioneel, op een schietstand, uitlener aanwezig, toestemming uitbater
     {u"Mag je een wapen uitlenen aan een schutter die zo’n type wapen zelf niet voorhanden mag hebben?", u"Ja, maar alleen occasioneel, op een schietstand, met jou erbij en met toestemming vooraf van de uitbater", u"Ja, als hij het ongeladen in een afgesloten kast bewaart en het alleen naar de schietstand vervoert", u"Ja, maar alleen aan een familielid dat bij jou woont, en zolang jij je vergunning voor het wapen hebt", 'A'},
-    // 42. Wapenwet: verlies of diefstal melden bij de lokale politie, de gouverneur wordt ingelicht
+    // 42. Wapenwet: verlies of diefstal aangeven bij de lokale politie, de gouverneur wordt ingelicht
     {u"Na een inbraak in je woning stel je vast dat je vergunningsplichtig vuurwapen en de munitie ervan gestolen zijn.\r\n"
      u"Wat moet je doen?",
-     u"De diefstal alleen melden aan de schietsportfederatie, niet aan de politie",
+     u"De diefstal melden aan je schietsportfederatie, die de politie op de hoogte brengt",
      u"Aangifte doen bij de lokale politie; de gouverneur wordt op de hoogte gebracht",
-     u"Alleen je verzekeraar verwittigen, die de diefstal aan de Proefbank meldt",
+     u"Je verzekeraar verwittigen, die de diefstal aan de Proefbank voor vuurwapens meldt",
      'B'},
     // 43. Wapenwet: munitie alleen in het kaliber van een wapen dat men mag hebben, op vertoon van vergunning en identiteitskaart
     {u"Welke munitie mag een sportschutter kopen?", u"Munitie van elk kaliber, op vertoon van zijn sportschutterslicentie", u"Alleen munitie die hij op de schietstand zelf koopt en daar ook verschiet", u"Alleen munitie in het kaliber van een wapen dat hij voorhanden mag hebben", 'C'},
@@ -224,17 +224,17 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      'B'},
     // 51. Wapenwet art. 20, KB 13 juli 2000: schieten alleen op een erkende schietstand
     {u"Waar mag een sportschutter met zijn vergunningsplichtige wapens schieten?", u"Op elk privéterrein, als de eigenaar toestemming geeft", u"Alleen op een erkende schietstand", u"Op elke plaats waar hij niemand in gevaar kan brengen", 'B'},
-    // 52. veiligheidspraktijk (reglementen van de clubs): één schutter per schietcel
+    // 52. KB 13 juli 2000 (schietstanden): elke schietstand heeft een huishoudelijk reglement; één schutter per schietcel is een regel van die reglementen (Vlaamse clubs), geen regel van de wet, en de vraag zegt dat
     {u"Op een drukke clubavond is er nog maar één schietcel vrij, en twee clubgenoten willen allebei meteen schieten.\r\n"
-     u"Wat geldt er?",
+     u"Wat bepaalt het huishoudelijk reglement van een schietstand daarover doorgaans?",
      u"Ze mogen samen in die cel schieten, als ze allebei een licentie voor die categorie hebben",
      u"Ze mogen samen in die cel schieten, als de standverantwoordelijke naast hen blijft staan",
-     u"In een schietcel schiet maar één schutter: de ander moet wachten",
+     u"In een schietcel schiet maar één schutter: de ander wacht tot er een cel vrijkomt",
      'C'},
     // 53. regeling schietstanden (wapenwet.be): register met aankomst, vertrek, type wapen en kaliber
     {u"Wat noteert een schutter in het register van de schietstand?", u"Het merk van zijn munitie en het aantal afgevuurde patronen", u"Zijn aankomst en vertrek, het type wapen en het kaliber", u"Zijn behaalde scores en het nummer van zijn schietcel", 'B'},
-    // 54. regeling schietstanden, wijziging 2008: het register vraagt de naam van de schutter, niet zijn adres
-    {u"Welke gegevens over de schutter zelf vraagt het register van een schietstand sinds 2008?", u"Zijn naam, maar niet zijn adres", u"Zijn naam en zijn adres", u"Zijn naam, zijn adres en zijn geboortedatum", 'A'},
+    // 54. wet van 7 januari 2018 tot wijziging van de wapenwet (laders, in werking 22 januari 2018): alleen wie een wapen voorhanden mag hebben, verwerft er een lader voor; sinds 1 januari 2019 heeft een particulier alleen laders voor wapens die hij mag hebben (justitie.belgium.be)
+    {u"Wie mag een lader verwerven voor een vergunningsplichtig pistool?", u"Wie zo’n pistool zelf voorhanden mag hebben", u"Iedere meerderjarige, want een lader is op zich geen wapen", u"Wie een vergunningsplichtig wapen voorhanden mag hebben, ook als dat een jachtgeweer is", 'A'},
     // 55. regeling schietstanden (wapenwet.be): geen alcohol drinken voor het schieten
     {u"Een schutter wil op de schietstand tijdens de middagpauze een glas bier drinken en daarna verder schieten.\r\n"
      u"Wat geldt er?",
@@ -311,8 +311,8 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      'B'},
     // 72. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): lid van een club die aangesloten is bij een gemachtigde federatie
     {u"Van welke vereniging moet een kandidaat voor een voorlopige sportschutterslicentie lid zijn?", u"Van eender welke vereniging die over een eigen erkende schietstand beschikt", u"Van een club die aangesloten is bij een gemachtigde schietsportfederatie", u"Van een jachtvereniging die door de gouverneur van zijn provincie erkend is", 'B'},
-    // 73. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): de voorlopige licentie wordt via de club aangevraagd
-    {u"Langs welke weg vraagt een kandidaat de voorlopige sportschutterslicentie aan?", u"Via zijn schietclub", u"Via de gemeente", u"Via de wapendienst van zijn provincie", 'A'},
+    // 73. eerste hulp (Rode Kruis-Vlaanderen): laat iemand 112 bellen en stop een hevige bloeding met rechtstreekse druk op de wond; het veilig maken van het wapen is niet de kern van de vraag
+    {u"Bij een ongeval op de schietstand raakt een schutter gewond en hij bloedt hevig. Wat doe je?", u"Je laat iemand 112 bellen en drukt stevig op de wond om het bloeden te stoppen", u"Je spoelt de wond met water schoon en wacht af of het bloeden vanzelf stopt", u"Je verwittigt eerst de uitbater van de schietstand, die beslist of er hulp nodig is", 'A'},
     // 74. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): een voorlopige licentie geldt voor één categorie, er kunnen er meerdere aangevraagd worden
     {u"Een kandidaat wil zowel met revolvers als met pistolen leren schieten.\r\n"
      u"Wat geldt voor zijn voorlopige sportschutterslicentie?",
@@ -329,12 +329,12 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Onder begeleiding van eender welk meerderjarig lid van zijn club, ook als dat geen licentie heeft",
      u"Zonder begeleiding, want de voorlopige licentie geldt al voor zijn categorie",
      'A'},
-    // 77. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): schietbeurten met een andere categorie tellen niet
+    // 77. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): voor een voorlopige licentie tellen alleen schietbeurten met een wapen van haar categorie; beurten met een andere categorie tellen niet, ook niet onder begeleiding van een licentiehouder voor die categorie
     {u"Een kandidaat heeft een voorlopige licentie voor revolvers.\r\n"
-     u"Tellen zijn schietbeurten met een wapen van een andere categorie mee voor die licentie?",
-     u"Ja, elke schietbeurt op een erkende schietstand telt mee",
-     u"Nee, alleen beurten met een revolver tellen mee voor die licentie",
-     u"Ja, als zijn begeleider een licentie voor die andere categorie heeft",
+     u"Welke schietbeurten tellen mee voor die licentie?",
+     u"Elke schietbeurt op een erkende schietstand, met welk wapen ook",
+     u"Alleen de schietbeurten met een revolver",
+     u"Ook beurten met een pistool, als zijn begeleider een licentie voor pistolen heeft",
      'B'},
     // 78. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): actief lid van een federatie: minstens 6 maanden via een club aangesloten
     {u"Hoelang moet een schutter minstens bij een schietsportfederatie aangesloten zijn om er actief lid van te zijn?", u"Drie maanden", u"Zes maanden", u"Twee jaar", 'B'},
@@ -356,23 +356,22 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      'A'},
     // 82. veiligheidspraktijk: lood is het gevaarlijkst voor kinderen en zwangere vrouwen
     {u"Voor wie is lood van het schieten het gevaarlijkst?", u"Voor volwassen mannen", u"Voor kinderen en zwangere vrouwen", u"Voor schutters die in open lucht schieten", 'B'},
-    // 83. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): inschrijving in het boekje: datum, club, stand, categorie, naam en handtekening van de clubverantwoordelijke
-    {u"Wat vermeldt een inschrijving van een schietbeurt in het sportschuttersboekje?",
-     u"De datum, het serienummer van het wapen en het aantal afgevuurde patronen,\r\n"
-     u"met de handtekening van de schutter zelf",
-     u"De datum, de organiserende club, de schietstand,\r\n"
-     u"de wapencategorie en de naam en handtekening van de clubverantwoordelijke",
-     u"De behaalde score, het kaliber van het wapen en de naam en handtekening van een medeschutter naar keuze",
-     'B'},
-    // 84. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): alleen schietbeurten van clubs van een gemachtigde federatie tellen
-    {u"Een schutter schiet enkele keren bij een vereniging die niet aangesloten\r\n"
-     u"is bij een gemachtigde schietsportfederatie. Tellen die beurten mee voor zijn licentie?",
-     u"Nee, alleen beurten die clubs van een gemachtigde federatie organiseren, tellen mee",
-     u"Ja, als de vereniging over een erkende schietstand beschikt",
-     u"Ja, want hij noteert en ondertekent de beurten zelf in zijn sportschuttersboekje",
+    // 83. huishoudelijk reglement van de schietstand (procedures van Vlaamse clubs): bij alarm stoppen, het wapen veilig maken en neerleggen; wat daarna volgt (afstand tot de vuurlijn, de cel verlaten), verschilt per schietstand en wordt niet gevraagd
+    {u"Tijdens het schieten gaat op de schietstand het alarm af. Wat doe je in elk geval?", u"Je blijft met je wapen in de hand aan de vuurlijn staan tot de standverantwoordelijke zegt wat je moet doen", u"Je stopt met schieten, maakt je wapen veilig en legt het neer", u"Je neemt je wapen mee en gaat zo snel mogelijk naar de uitgang", 'B'},
+    // 84. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): schietbeurten tellen als een club van een gemachtigde federatie ze organiseert; het boekje vermeldt de organiserende club, die niet de eigen club hoeft te zijn
+    {u"Een schutter schiet enkele keren bij een andere club dan de zijne.\r\n"
+     u"Tellen die schietbeurten mee voor zijn licentie?",
+     u"Ja, als die club aangesloten is bij een gemachtigde schietsportfederatie",
+     u"Nee, alleen de schietbeurten in zijn eigen club tellen mee",
+     u"Ja, als hij de beurten zelf in zijn sportschuttersboekje noteert en ondertekent",
      'A'},
-    // 85. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): een schietbeurt die niet correct is ingeschreven (hier: zonder handtekening), telt niet
-    {u"In het sportschuttersboekje van een schutter staat een schietbeurt zonder handtekening. Telt die beurt mee?", u"Nee, zo telt die beurt niet mee voor de licentie", u"Ja, want ze staat ook in het register van de schietstand", u"Ja, als de schutter ze achteraf zelf ondertekent", 'A'},
+    // 85. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): een inschrijving in het boekje vermeldt de naam en handtekening van de verantwoordelijke van de organiserende club; een niet correct ingeschreven beurt telt niet
+    {u"Een schietbeurt telt alleen mee als ze correct in het sportschuttersboekje staat.\r\n"
+     u"Wie ondertekent de inschrijving?",
+     u"De verantwoordelijke van de club die de schietbeurt organiseerde",
+     u"De schutter zelf, na afloop van zijn schietbeurt",
+     u"Een medeschutter die de schietbeurt heeft bijgewoond",
+     'A'},
     // 86. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): voorwaarden volledige licentie: leeftijd (minderjarige met toestemming ouders), actief lid van een federatie via een club, geen veroordeling, proeven
     {u"Een meerderjarige kandidaat is via zijn club actief lid van een federatie\r\n"
      u"en werd nooit veroordeeld. Aan welke voorwaarde moet hij nog voldoen?",
@@ -380,14 +379,12 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Slagen voor de theoretische en de praktische proef, tenzij hij vrijgesteld is",
      u"Eerst een vergunning model 4 krijgen voor een eigen wapen van zijn categorie",
      'B'},
-    // 87. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): documenten bij de aanvraag van de licentie (kopie identiteitskaart en boekje, foto, bewijs van de proeven)
-    {u"Wat voegt een kandidaat onder meer bij zijn aanvraag van de volledige sportschutterslicentie?",
-     u"Een kopie van zijn identiteitskaart en van zijn sportschuttersboekje, een foto en een vergunning model 4 voor\r\n"
-     u"elk wapen waarmee hij wil schieten",
-     u"Een kopie van zijn identiteitskaart en van zijn sportschuttersboekje, een foto en het bewijs dat hij geslaagd\r\n"
-     u"is voor de proeven",
-     u"Een kopie van zijn identiteitskaart en van zijn sportschuttersboekje, een foto en een gunstig advies van de\r\n"
-     u"lokale politie over zijn woning",
+    // 87. Wapenwet, verkoop tussen particulieren (toelichting op wapenwet.be en wapenunie.be): rechtstreeks en zonder handelaar toegelaten, af en toe, aan wie het wapen voorhanden mag hebben, na controle van zijn identiteitskaart, nooit aan een minderjarige
+    {u"Een sportschutter wil zijn vergunningsplichtig pistool verkopen aan een andere particulier.\r\n"
+     u"Mag dat zonder wapenhandelaar?",
+     u"Nee, een vergunningsplichtig wapen mag alleen via een erkende wapenhandelaar verkocht worden",
+     u"Ja, aan iemand die het pistool voorhanden mag hebben, na controle van zijn identiteitskaart",
+     u"Ja, aan een meerderjarige, als die de aankoop binnen het jaar aan de lokale politie meldt",
      'B'},
     // 88. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): een categorie toevoegen is een nieuwe aanvraag, met de voorwaarden voor die categorie (de federaties noemen het een uitbreiding, via de club)
     {u"Een schutter met een sportschutterslicentie voor revolvers wil voortaan ook in een andere categorie schieten.\r\n"
@@ -430,14 +427,14 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      'A'},
     // 95. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): verlies of diefstal van licentie of boekje meteen melden aan de federatie
     {u"Een schutter verliest zijn sportschuttersboekje. Wat moet hij doen?", u"Het verlies bij zijn volgende schietbeurt aan zijn club melden", u"Het verlies meteen melden aan zijn federatie", u"Het verlies binnen het jaar melden aan de gouverneur", 'B'},
-    // 96. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): een duplicaat wordt als duplicaat aangeduid
-    {u"Een duplicaat van een verloren sportschutterslicentie", u"is niet van het origineel te onderscheiden", u"wordt afgeleverd door de lokale politie", u"wordt duidelijk als duplicaat aangeduid", 'C'},
+    // 96. ministerieel besluit over laders (2012, gewijzigd in 2019; de datum verschilt tussen bronnen en wordt niet gevraagd): laders van meer dan 20 patronen voor halfautomatische pistolen verboden, met uitzonderingen voor sportschutters, vandaar in principe (justitie.belgium.be)
+    {u"Een lader voor een halfautomatisch pistool is in principe verboden als hij meer patronen kan bevatten dan", u"tien", u"vijftien", u"twintig", 'C'},
     // 97. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): intrekking is definitief
     {u"Wat houdt de intrekking van een sportschutterslicentie in?", u"De schutter moet zijn licentie voor een bepaalde tijd inleveren", u"De schutter verliest zijn licentie definitief", u"De licentie wordt omgezet in een voorlopige licentie", 'B'},
     // 98. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): een weigering van een wapenvergunning (model 4) door de gouverneur is een grond tot intrekking
-    {u"Welk gevolg kan de weigering van een vergunning model 4 hebben voor een sportschutter?", u"Geen, want licentie en vergunning staan los van elkaar", u"Ze is een grond om zijn sportschutterslicentie in te trekken", u"De schutter moet dan alleen opnieuw de theoretische proef afleggen", 'B'},
+    {u"Welk gevolg kan de weigering van een vergunning model 4 hebben voor een sportschutter?", u"Geen, want licentie en vergunning staan los van elkaar", u"Ze is een grond om zijn sportschutterslicentie in te trekken", u"De schutter moet dan opnieuw de theoretische proef afleggen", 'B'},
     // 99. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): schorsing = de licentie voor een bepaalde tijd inleveren
-    {u"Wat houdt de schorsing van een sportschutterslicentie in?", u"De schutter moet zijn licentie voor een bepaalde tijd inleveren", u"De schutter verliest zijn licentie definitief", u"De licentie wordt omgezet in een voorlopige licentie", 'A'},
+    {u"Wat houdt de schorsing van een sportschutterslicentie in?", u"De schutter moet zijn licentie voor een bepaalde tijd inleveren", u"De schutter krijgt een schriftelijke waarschuwing, maar behoudt zijn licentie", u"De schutter moet de theoretische en de praktische proef opnieuw afleggen", 'A'},
     // 100. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): beperking = de licentie geldt nog maar voor bepaalde categorieën
     {u"Bij een beperking van de sportschutterslicentie", u"mag de schutter alleen nog onder begeleiding schieten", u"mag de schutter nog maar op één schietstand schieten", u"geldt de licentie nog maar voor bepaalde categorieën", 'C'},
     // 101. veiligheidspraktijk: elk wapen als geladen behandelen en zelf controleren
@@ -500,8 +497,8 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      'B'},
     // 112. veiligheidspraktijk: op “stop” onmiddellijk stoppen met schieten
     {u"Iemand op de schietstand roept “stop”. Wat doe je?", u"Je schiet eerst je lader leeg en stopt dan", u"Je stopt onmiddellijk met schieten", u"Je wacht tot de standverantwoordelijke het bevel herhaalt", 'B'},
-    // 113. veiligheidspraktijk: op een wedstrijd laden pas op het bevel van de standverantwoordelijke (op een vrije training zegt het huishoudelijk reglement van de schietstand het)
-    {u"Je neemt deel aan een wedstrijd. Wanneer mag je je lader vullen en je wapen laden?", u"Zodra je je wapen hebt uitgepakt en klaarstaat om te schieten", u"Zodra de schijven zijn opgehangen", u"Pas op het bevel van de standverantwoordelijke", 'C'},
+    // 113. veiligheidspraktijk (procedures van Vlaamse clubs): waar een standverantwoordelijke het schieten leidt, wordt pas op zijn bevel geladen; wanneer laders gevuld worden, verschilt per discipline en wordt niet gevraagd
+    {u"Je neemt deel aan een wedstrijd die een standverantwoordelijke leidt. Wanneer mag je je wapen laden?", u"Zodra je je wapen hebt uitgepakt en klaarstaat om te schieten", u"Zodra de schijven zijn opgehangen", u"Pas op het bevel van de standverantwoordelijke", 'C'},
     // 114. veiligheidspraktijk: voor de vuurlijn gaan
     {u"De schijven moeten vervangen worden en iemand gaat daarvoor voor de vuurlijn. Wat moet eerst in orde zijn op de\r\n"
      u"hele schietstand?",
@@ -550,15 +547,15 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Hij wordt geweigerd en mag niet schieten",
      u"Hij mag schieten onder toezicht van een schutter die naast hem blijft staan",
      'B'},
-    // 122. veiligheidspraktijk: niet schieten onder invloed van medicatie die het oordeel vermindert
-    {u"Je dokter heeft je een geneesmiddel voorgeschreven dat je suf en traag maakt. Mag je met dat geneesmiddel gaan\r\n"
-     u"schieten?",
+    // 122. veiligheidspraktijk (veiligheidsregels van de Vlaamse clubs): niet schieten onder invloed van medicatie die het oordeel vermindert; een geneesmiddel op zich sluit het schieten niet uit
+    {u"Je neemt een geneesmiddel waarvan de bijsluiter zegt dat het suf kan maken.\r\n"
+     u"Mag je gaan schieten?",
      u"Ja, als je tijdens je reeks extra traag en voorzichtig schiet",
-     u"Nee, niet zolang het geneesmiddel je oordeel of je reacties vermindert",
-     u"Ja, als je het geneesmiddel op voorschrift van een arts neemt",
+     u"Ja, maar alleen als je zeker weet dat het je oordeel en je reacties niet vermindert",
+     u"Nee, wie een geneesmiddel neemt, mag nooit schieten",
      'B'},
-    // 123. veiligheidspraktijk: lood komt binnen via de handen naar de mond en door ingeademd loodstof (welke weg de belangrijkste is, verschilt naargelang de bron)
-    {u"Hoe kan lood van het schieten in je lichaam terechtkomen?", u"Via de handen naar de mond, bij eten, drinken of roken, en door loodstof in te ademen", u"Alleen wanneer een kogel of een scherf je verwondt en in je lichaam blijft zitten", u"Niet: lood blijft in de kogelvanger en komt niet op je handen of in de lucht", 'A'},
+    // 123. veiligheidspraktijk (veiligheidsregels van de Vlaamse clubs over lood): lood komt binnen via de handen naar de mond en door ingeademd loodstof, vanuit het slaghoedje, de kogelbodem en de kogelvanger (welke weg de belangrijkste is, verschilt naargelang de bron); niet vooral langs de huid
+    {u"Hoe kan lood van het schieten in je lichaam terechtkomen?", u"Via de handen naar de mond, bij eten, drinken of roken, en door loodstof in te ademen", u"Pas wanneer je zelf kogels giet of patronen herlaadt, niet bij het schieten zelf", u"Vooral langs de huid: lood dringt door de huid wanneer je kogels met blote handen aanraakt", 'A'},
     // 124. veiligheidspraktijk: alleen een ongeladen wapen reinigen
     {u"Wat doe je eerst voordat je een wapen begint te reinigen?", u"Je schakelt de veiligheidspal in, zodat het wapen niet kan afgaan", u"Je controleert dat er geen patroon meer in het wapen of in de lader zit", u"Je smeert de loop in met wapenolie, zodat het vuil loskomt", 'B'},
     // 125. veiligheidspraktijk: nooit rookzwak kruit in een voorlader voor zwartkruit
@@ -626,8 +623,8 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Categorie C",
      u"Categorie E",
      'A'},
-    // 143. techniek: repeteerwapen
-    {u"Een repeteerwapen is een wapen dat",
+    // 143. techniek: een repeteergeweer brengt met een grendel, hendel of pomp de volgende patroon in de kamer; de Europese vuurwapenrichtlijn rekent ook de revolver tot de repeteerwapens, daarom vraagt de rij naar een geweer
+    {u"Een repeteergeweer is een geweer dat",
      u"een grendel, hendel of pomp heeft, waarmee de schutter met de hand de volgende patroon\r\n"
      u"uit de lader in de kamer brengt",
      u"zichzelf herlaadt met de energie van het schot en per trekkerdruk één schot lost",
@@ -666,6 +663,6 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Ja, als hij de trommel bij een erkende wapenhandelaar koopt en de factuur bewaart",
      'A'},
     // 150. omzendbrief bij de wapenwet: munitie volgt de regels van haar wapen
-    {u"Munitie voor een vergunningsplichtig vuurwapen", u"volgt de regels van het vuurwapen waarvoor ze bestemd is", u"is vrij verkrijgbaar, alleen het wapen zelf is vergunningsplichtig", u"is alleen vergunningsplichtig boven een bepaald kaliber", 'A'},
+    {u"Munitie voor een vergunningsplichtig vuurwapen", u"volgt de regels van het vuurwapen waarvoor ze bestemd is", u"is vrij verkrijgbaar voor wie meerderjarig is en zijn identiteitskaart toont", u"is vergunningsplichtig vanaf een kaliber van 9 mm, en daaronder vrij verkrijgbaar", 'A'},
 };
 // clang-format on
