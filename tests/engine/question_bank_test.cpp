@@ -158,6 +158,27 @@ TEST(QuestionBank, TheLongestAnswerIsNoBetterThanAGuess)
     EXPECT_LE(keyAlone, kQuestionCount / 3);
 }
 
+// Nor must "pick the odd one out" pay where the answers are a yes or a no: a lone "Nee" beside two
+// "Ja" answers (or the reverse) is the key in at most half of the rows that have one.
+TEST(QuestionBank, ALoneYesOrNoDoesNotMarkTheKey)
+{
+    const auto word = [](const std::u16string& text) {
+        return text.substr(0, text.find_first_of(u" ,"));
+    };
+    int rows = 0, keyed = 0;
+    for (int n = 1; n <= kQuestionCount; ++n) {
+        const auto& r = Row(n);
+        const std::u16string first[] = {word(r.szAnswerA), word(r.szAnswerB), word(r.szAnswerC)};
+        const auto nee = std::count(std::begin(first), std::end(first), u"Nee");
+        const auto ja = std::count(std::begin(first), std::end(first), u"Ja");
+        if (nee + ja != 3 || nee == 0 || ja == 0) continue;
+        const std::u16string lone = nee == 1 ? u"Nee" : u"Ja";
+        ++rows;
+        keyed += first[r.chCorrect - 'A'] == lone;
+    }
+    EXPECT_LE(2 * keyed, rows) << keyed << " of " << rows << " rows";
+}
+
 TEST(QuestionBank, TextsKeepToTheirCharactersLinesAndLengths)
 {
     const std::u16string allowedOutsideAscii = u"éëè“”’";
