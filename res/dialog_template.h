@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <span>
 
+#include "resource_ids.h"
+
 // Window and control styles, with the bit values that the dialog templates use.
 inline constexpr std::uint32_t WS_POPUP = 0x80000000;
 inline constexpr std::uint32_t WS_VISIBLE = 0x10000000;
@@ -66,9 +68,6 @@ struct DialogTemplate {
     std::uint32_t exStyle;
     std::span<const ControlTemplate> controls;  // in template order, which is the tab order
 };
-
-inline constexpr int IDD_ABOUTBOX = 100;
-inline constexpr int IDD_VIZORA_DIALOG = 102;
 
 // The template with this id, or null.
 const DialogTemplate* FindDialogTemplate(int id);

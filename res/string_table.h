@@ -2,7 +2,7 @@
 
 #include <string>
 
-inline constexpr unsigned IDS_ABOUTBOX = 101;  // the window menu's item for the About box
+#include "resource_ids.h"
 
 // The string with this id; empty when the table has none.
 std::u16string LoadString(unsigned id);

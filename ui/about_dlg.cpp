@@ -1,5 +1,5 @@
 #include "about_dlg.h"
 
-#include "dialog_template.h"
+#include "resource_ids.h"
 
 CAboutDlg::CAboutDlg() : CDialogEx(IDD_ABOUTBOX) {}

@@ -1,12 +1,12 @@
 #include "vizora_dlg.h"
 
 #include "about_dlg.h"
-#include "app_icon.h"
 #include "control_ids.h"
 #include "data_exchange.h"
 #include "exam_accessibility.h"
 #include "exam_clock.h"
 #include "exam_flow.h"
+#include "resource_ids.h"
 #include "string_table.h"
 
 // The clicks, in the order of the window's message map. The click of "Afsluiten" (IDCANCEL)
@@ -23,7 +23,7 @@ const CVizoraDlg::ClickEntry CVizoraDlg::kMessageMap[] = {
     {IDC_CHECK_SHOW_SOLUTION, &CVizoraDlg::OnClickedShowSolution},
 };
 
-CVizoraDlg::CVizoraDlg() : CDialogEx(IDD_VIZORA_DIALOG), m_hIcon(VizoraIcon())
+CVizoraDlg::CVizoraDlg() : CDialogEx(IDD_VIZORA_DIALOG), m_hIcon(AfxLoadIcon(IDR_MAINFRAME))
 {
     InstallExamAccessibility();
 }
@@ -50,7 +50,7 @@ bool CVizoraDlg::OnInitDialog()
     CDialogEx::OnInitDialog();
     m_pAccessibility = std::make_unique<ExamAccessibility>(*this);
 
-    if (QMenu* pSysMenu = GetSystemMenu(false)) {
+    if (HMENU pSysMenu = GetSystemMenu(false)) {
         const std::u16string strAboutMenu = LoadString(IDS_ABOUTBOX);
         if (!strAboutMenu.empty()) {
             AppendMenu(pSysMenu, MF_SEPARATOR, 0, {});

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QIcon>
 #include <memory>
 
 #include "dialog_ex.h"
@@ -52,7 +51,7 @@ private:
     };
     static const ClickEntry kMessageMap[];
 
-    QIcon m_hIcon;
+    HICON m_hIcon;
     std::unique_ptr<ExamAccessibility>
         m_pAccessibility;  // what a screen reader hears beyond the controls
 };

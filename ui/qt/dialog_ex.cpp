@@ -3,9 +3,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 
+#include "app_icon.h"
 #include "button_accessibility.h"
 #include "data_exchange.h"
 #include "radio_group_keys.h"
+#include "resource_ids.h"
 #include "win_app.h"
 
 namespace {
@@ -151,7 +153,13 @@ void CDialogEx::done(int result)
     QDialog::done(result);
 }
 
-void CDialogEx::SetIcon(const QIcon& icon, bool)
+void CDialogEx::SetIcon(const HICON& icon, bool)
 {
     setWindowIcon(icon);
+}
+
+HICON AfxLoadIcon(unsigned nIDResource)
+{
+    Q_ASSERT_X(nIDResource == IDR_MAINFRAME, "AfxLoadIcon", "the program has one icon");
+    return VizoraIcon();
 }

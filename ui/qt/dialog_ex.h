@@ -8,6 +8,7 @@
 
 #include "control_ids.h"
 #include "dialog_builder.h"
+#include "win_app.h"
 #include "window_menu.h"
 
 class QAbstractButton;
@@ -39,7 +40,7 @@ public:
     const DialogControl* FindControl(int id) const;
     const std::vector<DialogControl>& Controls() const { return m_built.controls; }
     const DialogUnits& Units() const { return m_built.units; }
-    QMenu* GetSystemMenu(bool bRevert) const;
+    HMENU GetSystemMenu(bool bRevert) const;
     void OpenSystemMenu(const QPoint& globalPos);
 
     // While a message box or another dialog is modal over the window, no control of it sends a
@@ -72,8 +73,8 @@ protected:
     void MessageBox(const std::u16string& text, const std::u16string* title);
     void SetTimer(unsigned id, unsigned periodMs);
     void KillTimer(unsigned id);
-    void SetIcon(const QIcon& icon, bool bBigIcon);
-    static void AppendMenu(QMenu* menu, unsigned flags, unsigned id, const std::u16string& text);
+    void SetIcon(const HICON& icon, bool bBigIcon);
+    static void AppendMenu(HMENU menu, unsigned flags, unsigned id, const std::u16string& text);
 
     void accept() override;
     void reject() override;

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <QIcon>
 #include <QString>
 
+class QMenu;
 class QWidget;
+
+// The handles that the application's classes hold, as the Qt objects that stand for them.
+using HICON = QIcon;
+using HMENU = QMenu*;
 
 // The application object's base: one program-wide instance, whose InitInstance runs the program.
 class CWinApp {
@@ -24,6 +30,8 @@ QWidget* AfxGetMainWnd();
 // The application's title: the program file's name, as the version block gives it, without
 // its extension.
 QString AfxGetAppName();
+// The icon of this resource id: the program's own, decoded when it was built.
+HICON AfxLoadIcon(unsigned nIDResource);
 // Names the running QApplication and gives it its version.
 void AfxInitApplication();
 // The program's entry: no window system to show a window on, a screen with too few colours,

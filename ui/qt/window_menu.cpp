@@ -41,12 +41,12 @@ void CDialogEx::RequestContextMenu()
     QCoreApplication::sendEvent(target, &request);
 }
 
-QMenu* CDialogEx::GetSystemMenu(bool) const
+HMENU CDialogEx::GetSystemMenu(bool) const
 {
     return m_pSystemMenu;
 }
 
-void CDialogEx::AppendMenu(QMenu* menu, unsigned flags, unsigned id, const std::u16string& text)
+void CDialogEx::AppendMenu(HMENU menu, unsigned flags, unsigned id, const std::u16string& text)
 {
     if (flags & MF_SEPARATOR) {
         menu->addSeparator();
