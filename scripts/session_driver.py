@@ -313,9 +313,24 @@ class Session:
         self.act(self.control("radio button", f"Antwoord {letter}"), "Toggle")
         return self.exam(score, ticked=letter)
 
-    def confirm(self, letter, right, answered, feedback, correct=None):
+    def press_behind(self, box, score, letter, number):
+        """Presses control 1, another answer and Reset while the box is open: none of them may
+        act, or the answer would count twice."""
+        other = LETTERS[(LETTERS.index(letter) + 1) % 3]
+        for _ in range(3):
+            self.act(self.window.start, "Press")
+        self.act(self.control("radio button", f"Antwoord {other}"), "Toggle")
+        self.act(self.control("push button", "Reset Programma"), "Press")
+        time.sleep(0.5)  # past the 100 ms of the animated clicks that Press makes
+        self.exam(score, ticked=letter, number=number, box_open=True)
+        boxes = [b.name for b in self.boxes()]
+        if boxes != [box.name]:
+            raise Failure(f"question {number}: presses behind the box opened {boxes}")
+
+    def confirm(self, letter, right, answered, feedback, correct=None, press_behind=False):
         """Ticks and confirms an answer; returns the right letter, as a box or the score says.
-        feedback: 'right/wrong', 'solution' or None; correct: the right letter, if known."""
+        feedback: 'right/wrong', 'solution' or None; correct: the right letter, if known;
+        press_behind: press the window's buttons while the box is open."""
         score = f"{right} / {answered}"
         v = self.tick(letter, score)
         number, answers = v.number(), {L: v.text(f"Antwoord {L}") for L in LETTERS}
@@ -339,6 +354,8 @@ class Session:
         else:
             title, text = seen.name, self.box_text(seen)
             self.exam(score, ticked=letter, number=number, box_open=True)  # behind the box
+            if press_behind:
+                self.press_behind(seen, score, letter, number)
             if title == "Goed Antwoord:" and feedback == "right/wrong":
                 if text != "Dat was een correct Antwoord!!!":
                     raise Failure(f"question {number}: the box says {text!r}")
@@ -470,11 +487,13 @@ class Session:
                 raise Failure(f"question {number} drawn twice: {drawn}")
             drawn.append(number)
             letter = LETTERS[n % 3]
-            known[number] = self.confirm(letter, right, n, "right/wrong", known.get(number))
+            known[number] = self.confirm(letter, right, n, "right/wrong", known.get(number),
+                                         press_behind=n < 2)
             right += known[number] == letter
         _, verdict = self.report("ExamenUitslag:", 15, right, mode15=True)
         self.waiting(right_wrong=True, solution=False)
-        say(f"15-question exam with right/wrong messages: {right} / 15, {verdict!r}")
+        say(f"15-question exam with right/wrong messages: {right} / 15, {verdict!r}; control 1, "
+            "an answer and Reset pressed behind two boxes did nothing")
 
     def reset_during_exam(self, known):
         self.act(self.window.start, "Press")
