@@ -136,7 +136,7 @@ void CVizoraDlg::OnClickedShowSolution()
 void CVizoraDlg::UpdateData(bool saveAndValidate)
 {
     CDialogEx::UpdateData(saveAndValidate);
-    if (m_pAccessibility) m_pAccessibility->AfterPush(*this);
+    if (m_pAccessibility) m_pAccessibility->AfterPush();
 }
 
 void CVizoraDlg::ShowWindow(int controlId, bool show)

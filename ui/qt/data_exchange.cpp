@@ -43,7 +43,7 @@ void CDialogEx::PushText(int id, const std::u16string& text)
     // turns CR LF into its own paragraph breaks. By memcmp: every tick compares the question and
     // its answers unchanged, and char16_t's character-by-character compare cost more than the rest
     // of the push.
-    const std::u16string& shown = m_shownText[id];
+    const std::u16string& shown = m_shownText[id].text;
     if (shown.size() == text.size() &&
         std::memcmp(shown.data(), text.data(), text.size() * sizeof(char16_t)) == 0)
         return;
@@ -55,8 +55,19 @@ void CDialogEx::SetDlgItemText(int id, const std::u16string& text)
     const DialogControl* c = FindControl(id);
     Q_ASSERT_X(c, "CDialogEx::SetDlgItemText", "the dialog's template has no control with this id");
     if (!c) return;
-    m_shownText[id] = text;
+    ShownText& shown = m_shownText[id];
+    if (shown.text != text) {
+        shown.text = text;
+        ++shown.changes;
+    }
     SetControlText(*c, QString::fromStdU16String(text));
+}
+
+const CDialogEx::ShownText& CDialogEx::Shown(int id) const
+{
+    static const ShownText none;
+    const auto it = m_shownText.find(id);
+    return it == m_shownText.end() ? none : it->second;
 }
 
 void CDialogEx::CheckRadioIndex(int firstId, std::int32_t index)

@@ -54,7 +54,7 @@ void CDialogEx::Create()
     m_built = BuildDialog(*this, *tpl);
     for (const DialogControl& c : m_built.controls) {
         if (c.tpl->id == IDC_STATIC) continue;
-        m_shownText[c.tpl->id] = c.tpl->text;
+        m_shownText[c.tpl->id].text = c.tpl->text;
         if (auto* button = qobject_cast<QAbstractButton*>(c.widget)) {
             const int id = c.tpl->id;
             connect(button, &QAbstractButton::pressed, this,

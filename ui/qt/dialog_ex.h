@@ -55,6 +55,14 @@ public:
     virtual void OnSysCommand(unsigned nID, std::intptr_t lParam);
     virtual void OnTimer(std::uintptr_t nIDEvent);
 
+    // What a text control shows, as it was last given, and how often that text has changed: the
+    // one record of it, which the push compares with and a screen reader's support reads.
+    struct ShownText {
+        std::u16string text;
+        unsigned changes = 0;
+    };
+    const ShownText& Shown(int id) const;
+
     // The writing half of data exchange.
     void PushText(int id, const std::u16string& text);
     void CheckRadioIndex(int firstId, std::int32_t index);
@@ -108,7 +116,7 @@ private:
     const DialogTemplate* m_pTemplate = nullptr;  // set when the dialog brings its own
     bool m_bCreated = false;
     BuiltDialog m_built;
-    std::map<int, std::u16string> m_shownText;  // what each text control was last given
+    std::map<int, ShownText> m_shownText;
     std::map<unsigned, QTimer*> m_timers;
     QMenu* m_pSystemMenu = nullptr;
     // A control that was hidden or disabled while it had the focus. The dialog holds the focus

@@ -3,12 +3,11 @@
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QDialog>
-#include <cstring>
+#include <string>
 
 #include "button_accessibility.h"
 #include "control_ids.h"
 #include "dialog_ex.h"
-#include "exam_window.h"
 
 namespace {
 
@@ -58,13 +57,6 @@ QAccessibleInterface* ExamFactory(const QString& className, QObject* object)
     return nullptr;
 }
 
-// By memcmp, as the push compares its texts: char16_t's own compare is slow on every tick.
-bool Same(const std::u16string& a, const std::u16string& b)
-{
-    return a.size() == b.size() &&
-           std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
-}
-
 QString Spoken(const std::u16string& text)
 {
     return QString::fromStdU16String(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -108,17 +100,16 @@ ExamAccessibility::ExamAccessibility(CDialogEx& dlg) : m_dlg(dlg)
     LabelWithQuestion(0);
 }
 
-void ExamAccessibility::AfterPush(const ExamWindow& members)
+void ExamAccessibility::AfterPush()
 {
     // Every tick pushes: only what has changed since the last push is written again.
-    const std::u16string* answers[] = {&members.m_strAnswerA, &members.m_strAnswerB,
-                                       &members.m_strAnswerC};
     for (int i = 0; i < 3; ++i) {
-        if (Same(m_shownAnswers[i], *answers[i])) continue;
-        m_shownAnswers[i] = *answers[i];
-        if (m_radios[i]) m_radios[i]->setAccessibleDescription(Spoken(*answers[i]));
+        const CDialogEx::ShownText& answer = m_dlg.Shown(IDC_EDIT_ANSWER_A + i);
+        if (answer.changes == m_seenAnswers[i]) continue;
+        m_seenAnswers[i] = answer.changes;
+        if (m_radios[i]) m_radios[i]->setAccessibleDescription(Spoken(answer.text));
     }
-    m_members = &members;
+    m_pushed = true;
     // Only a screen reader listens for the status bar's change.
     if (m_statusBar && QAccessible::isActive()) {
         QAccessibleEvent changed(m_statusBar, QAccessible::DescriptionChanged);
@@ -126,13 +117,14 @@ void ExamAccessibility::AfterPush(const ExamWindow& members)
     }
 
     const bool examShown = m_radios[0] && m_radios[0]->isVisibleTo(&m_dlg);
-    const bool newQuestion =
-        examShown && (!m_examShown || !Same(m_shownQuestion, members.m_strQuestion) ||
-                      m_questionNumber != members.m_nQuestionNumber);
+    const unsigned question = m_dlg.Shown(IDC_EDIT_QUESTION).changes;
+    const unsigned questionNumber = m_dlg.Shown(IDC_EDIT_QUESTION_NUMBER).changes;
+    const bool newQuestion = examShown && (!m_examShown || question != m_seenQuestion ||
+                                           questionNumber != m_seenQuestionNumber);
     const bool examEnded = !examShown && m_examShown;
     m_examShown = examShown;
-    if (!Same(m_shownQuestion, members.m_strQuestion)) m_shownQuestion = members.m_strQuestion;
-    m_questionNumber = members.m_nQuestionNumber;
+    m_seenQuestion = question;
+    m_seenQuestionNumber = questionNumber;
 
     if (newQuestion) {
         // A screen reader reads nothing when the focus "moves" to where it already is: when
@@ -149,11 +141,11 @@ void ExamAccessibility::AfterPush(const ExamWindow& members)
 
 QString ExamAccessibility::StatusText() const
 {
-    if (!m_members) return {};
+    if (!m_pushed) return {};
     return QStringLiteral("Tijd: %1, Score: %2, Vraag Nummer: %3")
-        .arg(QString::fromStdU16String(m_members->m_strTime),
-             QString::fromStdU16String(m_members->m_strScore))
-        .arg(m_members->m_nQuestionNumber);
+        .arg(QString::fromStdU16String(m_dlg.Shown(IDC_EDIT_TIME).text),
+             QString::fromStdU16String(m_dlg.Shown(IDC_EDIT_SCORE).text),
+             QString::fromStdU16String(m_dlg.Shown(IDC_EDIT_QUESTION_NUMBER).text));
 }
 
 ExamAccessibility::~ExamAccessibility()

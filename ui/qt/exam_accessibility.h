@@ -1,11 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <cstdint>
-#include <string>
 
 class CDialogEx;
-class ExamWindow;
 class QAbstractButton;
 class QWidget;
 
@@ -26,7 +23,7 @@ public:
     ~ExamAccessibility();
     ExamAccessibility(const ExamAccessibility&) = delete;
     ExamAccessibility& operator=(const ExamAccessibility&) = delete;
-    void AfterPush(const ExamWindow& members);
+    void AfterPush();
     // The status bar's description: time, score and question number as the last push showed them.
     QString StatusText() const;
 
@@ -38,10 +35,12 @@ private:
     QAbstractButton* m_radios[3] = {};
     QWidget* m_question = nullptr;
     bool m_examShown = false;
-    std::uint8_t m_questionNumber = 0;
-    std::u16string m_shownQuestion;  // as last pushed, like the texts below
-    std::u16string m_shownAnswers[3];
-    const ExamWindow* m_members = nullptr;  // the window's members, which the last push showed
+    bool m_pushed = false;
+    // How often the dialog's texts had changed at the last push: the question, its number and
+    // the answers, A to C.
+    unsigned m_seenQuestion = 0;
+    unsigned m_seenQuestionNumber = 0;
+    unsigned m_seenAnswers[3] = {};
 };
 
 // The roles that a screen reader finds the window's frame and status bar by; installed once,
