@@ -3,7 +3,7 @@
 # A build tree is configured only when it has none yet: after that, CMake configures it anew by
 # itself whenever a CMake file changes.
 .PHONY: all program build test sanitize fuzz memcheck bench package check-desktop session-check \
-	orca-check run clean
+	orca-check run windows clean
 
 all: build
 
@@ -82,6 +82,15 @@ check-desktop:
 # The program played from outside through its accessibility interface under Xvfb.
 session-check: program
 	scripts/session-check build/dev/ui/vizora
+
+# Vizora for Windows, cross-built into build/windows/ with MinGW-w64; its tests run under Wine
+# in a prefix of their own, made before the build, on an X server of their own.
+windows:
+	scripts/install-deps windows
+	scripts/wine-prefix build/windows/wine
+	test -f build/windows/CMakeCache.txt || cmake --preset windows
+	cmake --build --preset windows -j $(JOBS)
+	scripts/wine-ctest build/windows -j 2
 
 clean:
 	rm -rf build
