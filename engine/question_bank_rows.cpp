@@ -75,14 +75,16 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     {u"Welke uitspraak over het vervoer van een vergunningsplichtig vuurwapen is juist?", u"Het wapen mag geladen vervoerd worden, met de veiligheidspal ingeschakeld tijdens de hele rit", u"Het wapen is onbruikbaar gemaakt, bijvoorbeeld met een veiligheidsslot, of zit in een afgesloten wapenkoffer", u"Het wapen mag zichtbaar op de achterbank liggen, als het ongeladen is en de lader leeg is", 'B'},
     // 17. omzendbrief bij de wapenwet van 25 oktober 2011, hoofdstuk 10.1 (de wet zelf omschrijft het dragen niet): het wapen bij zich of binnen handbereik hebben, zodat het onmiddellijk gebruikt kan worden, op een openbare weg of plaats of zichtbaar van daaruit, niet in huis; het hoeft niet zichtbaar te zijn (Cassatie 24 september 2014)
     {u"Wat geldt als het dragen van een wapen?",
-     u"Het wapen op een openbare weg of plaats bij je hebben, maar alleen als het zichtbaar is",
+     u"Het wapen op een openbare weg of plaats bij je hebben, maar alleen als het zichtbaar is,\r\n"
+     u"zoals in een holster op je heup",
      u"Het wapen bij je of binnen handbereik hebben, zodat het onmiddellijk gebruikt kan worden,\r\n"
      u"op een openbare weg of plaats",
-     u"Het wapen bij je hebben in je woning of in een ommuurde tuin achter je huis",
+     u"Het wapen bij je hebben in je woning of in een ommuurde tuin achter je huis,\r\n"
+     u"ook als niemand het van buitenaf kan zien",
      'B'},
-    // 18. omzendbrief bij de wapenwet van 25 oktober 2011, hoofdstuk 10.1: een wapen in het handschoenkastje ligt binnen handbereik en wordt dus gedragen, geladen of niet (het eigen voorbeeld van de omzendbrief); KB 1 oktober 2019 wil het in de afgesloten kofferbak
+    // 18. omzendbrief bij de wapenwet van 25 oktober 2011, hoofdstuk 10.1: een wapen in het handschoenkastje ligt binnen handbereik en wordt dus gedragen, geladen of niet (het eigen voorbeeld van de omzendbrief; de wet zelf omschrijft het dragen niet, daarom vraagt de rij niet hoe "de wet" het beschouwt); KB 1 oktober 2019 wil het in de afgesloten kofferbak
     {u"Een schutter vervoert zijn ongeladen pistool in het handschoenkastje van zijn auto, met de munitie in de\r\n"
-     u"kofferbak. Hoe beschouwt de wet dat?",
+     u"kofferbak. Hoe wordt dat beschouwd?",
      u"Als dragen, want in het handschoenkastje ligt het pistool binnen handbereik, geladen of niet",
      u"Als toegelaten vervoer, omdat het pistool ongeladen is en de munitie apart in de kofferbak ligt",
      u"Als vervoer tegen de regels, maar niet als dragen, want het pistool is ongeladen",
@@ -224,9 +226,9 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      'B'},
     // 51. Wapenwet art. 20, KB 13 juli 2000: schieten alleen op een erkende schietstand
     {u"Waar mag een sportschutter met zijn vergunningsplichtige wapens schieten?", u"Op elk privéterrein, als de eigenaar toestemming geeft", u"Alleen op een erkende schietstand", u"Op elke plaats waar hij niemand in gevaar kan brengen", 'B'},
-    // 52. KB 13 juli 2000 (schietstanden): elke schietstand heeft een huishoudelijk reglement; één schutter per schietcel is een regel van die reglementen (Vlaamse clubs), geen regel van de wet, en de vraag zegt dat
+    // 52. KB 13 juli 2000 (schietstanden): elke schietstand heeft een huishoudelijk reglement; één schutter per schietcel is een regel van die reglementen (Vlaamse clubs), geen regel van de wet, en de vraag zegt dat zonder het huishoudelijk reglement te noemen (dat is de sleutel van rij 61)
     {u"Op een drukke clubavond is er nog maar één schietcel vrij, en twee clubgenoten willen allebei meteen schieten.\r\n"
-     u"Wat bepaalt het huishoudelijk reglement van een schietstand daarover doorgaans?",
+     u"Wat is daarover op de meeste schietstanden de regel?",
      u"Ze mogen samen in die cel schieten, als ze allebei een licentie voor die categorie hebben",
      u"Ze mogen samen in die cel schieten, als de standverantwoordelijke naast hen blijft staan",
      u"In een schietcel schiet maar één schutter: de ander wacht tot er een cel vrijkomt",
@@ -368,7 +370,7 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     // 85. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): een inschrijving in het boekje vermeldt de naam en handtekening van de verantwoordelijke van de organiserende club; een niet correct ingeschreven beurt telt niet
     {u"Een schietbeurt telt alleen mee als ze correct in het sportschuttersboekje staat.\r\n"
      u"Wie ondertekent de inschrijving?",
-     u"De verantwoordelijke van de club die de schietbeurt organiseerde",
+     u"De verantwoordelijke van de organiserende club",
      u"De schutter zelf, na afloop van zijn schietbeurt",
      u"Een medeschutter die de schietbeurt heeft bijgewoond",
      'A'},
@@ -427,7 +429,7 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      'A'},
     // 95. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): verlies of diefstal van licentie of boekje meteen melden aan de federatie
     {u"Een schutter verliest zijn sportschuttersboekje. Wat moet hij doen?", u"Het verlies bij zijn volgende schietbeurt aan zijn club melden", u"Het verlies meteen melden aan zijn federatie", u"Het verlies binnen het jaar melden aan de gouverneur", 'B'},
-    // 96. ministerieel besluit over laders (2012, gewijzigd in 2019; de datum verschilt tussen bronnen en wordt niet gevraagd): laders van meer dan 20 patronen voor halfautomatische pistolen verboden, met uitzonderingen voor sportschutters, vandaar in principe (justitie.belgium.be)
+    // 96. ministerieel besluit van 2012, gewijzigd in september 2019 (de precieze datum verschilt tussen bronnen en wordt niet gevraagd): laders van meer dan 20 patronen voor halfautomatische pistolen verboden, met uitzonderingen voor sportschutters, vandaar in principe (justitie.belgium.be; wapenwet.be)
     {u"Een lader voor een halfautomatisch pistool is in principe verboden als hij meer patronen kan bevatten dan", u"tien", u"vijftien", u"twintig", 'C'},
     // 97. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): intrekking is definitief
     {u"Wat houdt de intrekking van een sportschutterslicentie in?", u"De schutter moet zijn licentie voor een bepaalde tijd inleveren", u"De schutter verliest zijn licentie definitief", u"De licentie wordt omgezet in een voorlopige licentie", 'B'},
@@ -497,8 +499,8 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      'B'},
     // 112. veiligheidspraktijk: op “stop” onmiddellijk stoppen met schieten
     {u"Iemand op de schietstand roept “stop”. Wat doe je?", u"Je schiet eerst je lader leeg en stopt dan", u"Je stopt onmiddellijk met schieten", u"Je wacht tot de standverantwoordelijke het bevel herhaalt", 'B'},
-    // 113. veiligheidspraktijk (procedures van Vlaamse clubs): waar een standverantwoordelijke het schieten leidt, wordt pas op zijn bevel geladen; wanneer laders gevuld worden, verschilt per discipline en wordt niet gevraagd
-    {u"Je neemt deel aan een wedstrijd die een standverantwoordelijke leidt. Wanneer mag je je wapen laden?", u"Zodra je je wapen hebt uitgepakt en klaarstaat om te schieten", u"Zodra de schijven zijn opgehangen", u"Pas op het bevel van de standverantwoordelijke", 'C'},
+    // 113. veiligheidspraktijk (procedures van Vlaamse clubs): waar een standverantwoordelijke het schieten leidt, wordt pas op zijn bevel geladen; wanneer laders gevuld worden, verschilt per discipline en wordt niet gevraagd; ook een fout antwoord noemt de standverantwoordelijke, zodat de vraag de sleutel niet aanwijst
+    {u"Je neemt deel aan een wedstrijd die een standverantwoordelijke leidt. Wanneer mag je je wapen laden?", u"Zodra de standverantwoordelijke je naar de vuurlijn heeft geroepen en je wapen uitgepakt is", u"Zodra de schijven zijn opgehangen", u"Pas op het bevel van de standverantwoordelijke", 'C'},
     // 114. veiligheidspraktijk: voor de vuurlijn gaan
     {u"De schijven moeten vervangen worden en iemand gaat daarvoor voor de vuurlijn. Wat moet eerst in orde zijn op de\r\n"
      u"hele schietstand?",
@@ -547,14 +549,14 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Hij wordt geweigerd en mag niet schieten",
      u"Hij mag schieten onder toezicht van een schutter die naast hem blijft staan",
      'B'},
-    // 122. veiligheidspraktijk (veiligheidsregels van de Vlaamse clubs): niet schieten onder invloed van medicatie die het oordeel vermindert; een geneesmiddel op zich sluit het schieten niet uit
+    // 122. veiligheidspraktijk: niet schieten onder invloed van medicatie die het oordeel vermindert; een geneesmiddel op zich sluit het schieten niet uit
     {u"Je neemt een geneesmiddel waarvan de bijsluiter zegt dat het suf kan maken.\r\n"
      u"Mag je gaan schieten?",
-     u"Ja, als je tijdens je reeks extra traag en voorzichtig schiet",
-     u"Ja, maar alleen als je zeker weet dat het je oordeel en je reacties niet vermindert",
-     u"Nee, wie een geneesmiddel neemt, mag nooit schieten",
+     u"Ja, als je tijdens je reeks extra traag en voorzichtig schiet en vaker pauzeert dan anders",
+     u"Ja, als je zeker weet dat het je oordeel en je reacties niet vermindert",
+     u"Nee, wie een geneesmiddel neemt, mag niet schieten zolang de behandeling duurt",
      'B'},
-    // 123. veiligheidspraktijk (veiligheidsregels van de Vlaamse clubs over lood): lood komt binnen via de handen naar de mond en door ingeademd loodstof, vanuit het slaghoedje, de kogelbodem en de kogelvanger (welke weg de belangrijkste is, verschilt naargelang de bron); niet vooral langs de huid
+    // 123. veiligheidspraktijk: lood komt binnen via de handen naar de mond en door ingeademd loodstof, vanuit het slaghoedje, de kogelbodem en de kogelvanger (welke weg de belangrijkste is, verschilt naargelang de bron); niet vooral langs de huid
     {u"Hoe kan lood van het schieten in je lichaam terechtkomen?", u"Via de handen naar de mond, bij eten, drinken of roken, en door loodstof in te ademen", u"Pas wanneer je zelf kogels giet of patronen herlaadt, niet bij het schieten zelf", u"Vooral langs de huid: lood dringt door de huid wanneer je kogels met blote handen aanraakt", 'A'},
     // 124. veiligheidspraktijk: alleen een ongeladen wapen reinigen
     {u"Wat doe je eerst voordat je een wapen begint te reinigen?", u"Je schakelt de veiligheidspal in, zodat het wapen niet kan afgaan", u"Je controleert dat er geen patroon meer in het wapen of in de lader zit", u"Je smeert de loop in met wapenolie, zodat het vuil loskomt", 'B'},
