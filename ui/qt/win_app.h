@@ -34,8 +34,7 @@ QString AfxGetAppName();
 HICON AfxLoadIcon(unsigned nIDResource);
 // Names the running QApplication and gives it its version.
 void AfxInitApplication();
-// The program's entry: no window system to show a window on, a screen with too few colours,
-// a window system that goes away while the program runs, or memory that runs out, is reported
-// in one line and ends the program with status 1; otherwise the application object runs and
-// its exit code is returned.
+// The program's entry: where the start-up guard (start_up_guard.h) finds that the program cannot
+// serve, it ends with status 1 after the guard's one line; otherwise the application object runs
+// and its exit code is returned.
 int AfxWinMain(int argc, char* argv[]);
