@@ -9,7 +9,10 @@ a few keys go through XTEST (xdotool), as a keyboard and a mouse would send them
   session_driver.py desktop   under a window manager that keeps Alt+Space for its own menu: the
                               window on the screen, the About box by Shift+F10, the Menu key and
                               a right-click; it ends by closing the window
+  session_driver.py fit       the whole window on the screen it opened on; it ends by closing
+                              the window
 """
+import os
 import re
 import subprocess
 import sys
@@ -564,8 +567,10 @@ class Session:
 
     def on_screen(self):
         """Every control of the window lies on the screen, Reset and Afsluiten too."""
-        size = subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True, text=True,
-                              check=True, timeout=10).stdout.split()
+        # xdotool measures screen 0 unless told the screen of DISPLAY (":N.S").
+        screen = os.environ.get("DISPLAY", "").rpartition(":")[2].partition(".")[2] or "0"
+        size = subprocess.run(["xdotool", "getdisplaygeometry", "--screen", screen],
+                              capture_output=True, text=True, check=True, timeout=10).stdout.split()
         width, height = int(size[0]), int(size[1])
         outside = []
         for c in [self.window.main, *self.window.main]:
@@ -612,6 +617,12 @@ class Session:
         self.connect()
         if what == "desktop":
             self.desktop()
+            return
+        if what == "fit":
+            self.waiting()
+            self.on_screen()
+            self.act(self.control("push button", "Afsluiten"), "Press")
+            wait_for("the window to close", lambda: self.find_app() is None or ["still open"])
             return
         if what == "start":
             self.waiting()

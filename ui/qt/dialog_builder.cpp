@@ -326,11 +326,15 @@ QSize ClientSize(const DialogUnits& units, const DialogTemplate& tpl)
 
 // The screen's available area (without panels and docks) less the frame that the window manager
 // puts around the window. The frame is not known before the window is shown: this allows a
-// title bar of two lines of the desktop's font and borders of 4 pixels.
+// title bar of two lines of the desktop's font and borders of 4 pixels. A window without an owner
+// opens on its own screen, or, where that screen is one of several of one desktop, on the one
+// under the mouse, as Qt places it; the screen under the mouse may belong to another X screen.
 QSize RoomOnScreen(const QDialog& dlg)
 {
     const QWidget* owner = dlg.parentWidget();
-    QScreen* screen = owner ? owner->screen() : QGuiApplication::screenAt(QCursor::pos());
+    QScreen* screen = owner ? owner->screen() : nullptr;
+    if (!screen && dlg.screen()->virtualSiblings().size() > 1)
+        screen = dlg.screen()->virtualSiblingAt(QCursor::pos());
     if (!screen) screen = dlg.screen();
     const int titleBar = 2 * QFontMetrics(QApplication::font()).height();
     return screen->availableGeometry().size() - QSize(2 * 4, titleBar + 2 * 4);
