@@ -127,6 +127,7 @@ void CVizoraDlg::OnClickedRightWrongMessage()
 void CVizoraDlg::OnClickedReset()
 {
     ResetProgram(*this);
+    if (m_pAccessibility) m_pAccessibility->AfterReset();
 }
 void CVizoraDlg::OnClickedShowSolution()
 {

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QRadioButton>
 #include <QTest>
+#include <functional>
 
 #include "control_ids.h"
 #include "exam_clock.h"
@@ -15,6 +16,25 @@
 #include "window_test_support.h"
 
 namespace {
+
+// Calls back each time the watched widget is shown.
+class NoticeWatch : public QObject {
+public:
+    NoticeWatch(QWidget* w, std::function<void()> shown) : m_shown(std::move(shown))
+    {
+        w->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show) m_shown();
+        return false;
+    }
+
+private:
+    std::function<void()> m_shown;
+};
 
 QAccessibleInterface* Iface(QWidget* w)
 {
@@ -48,6 +68,24 @@ int CheckedRadio(CDialogEx& dlg)
     return -1;
 }
 
+// The window's notification: what a screen reader says when it appears, shown at no size.
+QWidget* Notice(CDialogEx& dlg)
+{
+    for (QWidget* w : dlg.findChildren<QWidget*>())
+        if (Iface(w)->role() == QAccessible::Notification) return w;
+    return nullptr;
+}
+
+// The names of the notifications that appear while the action runs, in order.
+QStringList NoticesDuring(CDialogEx& dlg, const std::function<void()>& action)
+{
+    QWidget* notice = Notice(dlg);
+    QStringList said;
+    NoticeWatch watch(notice, [&] { said << notice->accessibleName(); });
+    action();
+    return said;
+}
+
 QAccessibleInterface* StatusBar(CDialogEx& dlg)
 {
     QAccessibleInterface* window = Iface(&dlg);
@@ -70,6 +108,15 @@ private Q_SLOTS:
     void boxesGiveTheFocusBack();
     void statusBarTellsTimeScoreAndNumber();
     void windowIsAFrameBoxesStayDialogs();
+    void startTellsInstructionsOptionsAndTime();
+    void resetLeavesTheFocusOnStart_data();
+    void resetLeavesTheFocusOnStart();
+    void timeRunningLowIsNoticed_data();
+    void timeRunningLowIsNoticed();
+    void clearedOptionsAreNoticed_data();
+    void clearedOptionsAreNoticed();
+    void modeBoxKeptTickedIsHeardTicked();
+    void defaultButtonIsControlOne();
 
 private:
     // The question on screen heard as the reader hears it where the focus has landed: the
@@ -87,9 +134,17 @@ void ExamAccessibilityTest::VerifyHeardQuestion(int landing)
         QCOMPARE(Iface(dlg.GetDlgItem(IDC_RADIO_A + i))->text(QAccessible::Name),
                  QStringLiteral("Antwoord %1").arg(QChar(u'A' + i)));
         QCOMPARE(Description(dlg, IDC_RADIO_A + i), AsShown(answers[i]));
-        QCOMPARE(
-            Labels(dlg, IDC_RADIO_A + i),
-            i == landing ? QList<QObject*>{Control(dlg, IDC_EDIT_QUESTION)} : QList<QObject*>{});
+        // The question labels every answer, so that a screen reader's where-am-I on any of them
+        // tells it; answer B, where a question lands on it, tells answer A along with it.
+        const QList<QObject*> labels = Labels(dlg, IDC_RADIO_A + i);
+        QCOMPARE(labels.size(), 1);
+        if (i == 1 && landing == 1) {
+            QCOMPARE(Iface(qobject_cast<QWidget*>(labels[0]))->text(QAccessible::Name),
+                     AsShown(row.szQuestion) + QStringLiteral("\nAntwoord A: ") +
+                         AsShown(row.szAnswerA));
+        } else {
+            QCOMPARE(labels[0], Control(dlg, IDC_EDIT_QUESTION));
+        }
     }
     // What the labelled-by relation points at reads as the question.
     QCOMPARE(Iface(Control(dlg, IDC_EDIT_QUESTION))->text(QAccessible::Value),
@@ -147,6 +202,9 @@ void ExamAccessibilityTest::questionLandsOnAnAnswer()
                 for (int k = 0; k < 3 && FocusedRadio() != 2; ++k) PressKey(dlg, Qt::Key_Up);
                 break;
         }
+        // Answer B, left, is labelled by the question alone again.
+        if (from == 1 && FocusedRadio() != 1)
+            QCOMPARE(Labels(dlg, IDC_RADIO_B), QList<QObject*>{Control(dlg, IDC_EDIT_QUESTION)});
         QVERIFY(Control(dlg, IDOK)->isEnabled());
         PressKey(dlg, Qt::Key_Return);
         QVERIFY(Shown(dlg, IDC_EDIT_QUESTION_NUMBER) != number);
@@ -296,6 +354,199 @@ void ExamAccessibilityTest::windowIsAFrameBoxesStayDialogs()
     QCOMPARE(watcher.Titles(),
              (QStringList{QStringLiteral("Vizora"), QStringLiteral("Over SportVizora")}));
     QCOMPARE(roles, (QList<QAccessible::Role>{QAccessible::AlertMessage, QAccessible::Dialog}));
+}
+
+namespace {
+
+QString StartDescription(CDialogEx& dlg)
+{
+    return Description(dlg, IDOK);
+}
+
+const QString kInstructions = QStringLiteral(
+    "Klik op \"Start Proefexamen\" om een examen te starten.\n"
+    "Het officiële examen bestaat uit 15 vragen welke opgelost moeten zijn binnen 20 minuten.\n"
+    "Er is ook de keuze om alle 150 vragen op te lossen zonder tijdsbestek.\n"
+    "Hierna word de score weergegeven. Alvast veel Succes!");
+const QString kTimeHint = QStringLiteral(
+    "Tijd, score en vraagnummer: in de statusbalk (Orca: Insert+Enter op het numeriek klavier, "
+    "twee keer). Nog 5 minuten en nog 1 minuut worden gemeld.");
+
+QString StartText(const QString& ticked)
+{
+    return kInstructions + QStringLiteral("\nAangevinkt: ") + ticked + QStringLiteral(".\n") +
+           kTimeHint;
+}
+
+}  // namespace
+
+// "Start Proefexamen", where the focus is when the program waits, tells what the question box
+// shows and which options are ticked; during an exam it says nothing beyond its caption.
+void ExamAccessibilityTest::startTellsInstructionsOptionsAndTime()
+{
+    CVizoraDlg& dlg = Dlg();
+    QCOMPARE(QApplication::focusWidget(), Control(dlg, IDOK));
+    QCOMPARE(StartDescription(dlg),
+             StartText(QStringLiteral("15 Willekeurige Vragen in 20 minuten, Oplossing geven na "
+                                      "elk Foutief  Antwoord")));
+    ClickControl(dlg, IDC_CHECK_ALL_QUESTIONS);
+    ClickControl(dlg, IDC_CHECK_RIGHT_WRONG);
+    QCOMPARE(StartDescription(dlg),
+             StartText(QStringLiteral("Alle 150 vragen zonder tijdsbestek, Goed/Fout-Melding na "
+                                      "elk Antwoord")));
+    ClickControl(dlg, IDOK);
+    QCOMPARE(StartDescription(dlg), QString());
+    ClickControl(dlg, IDC_BUTTON_RESET);
+    QCOMPARE(StartDescription(dlg),
+             StartText(QStringLiteral("15 Willekeurige Vragen in 20 minuten, Oplossing geven na "
+                                      "elk Foutief  Antwoord")));
+}
+
+void ExamAccessibilityTest::resetLeavesTheFocusOnStart_data()
+{
+    QTest::addColumn<bool>("duringExam");
+    QTest::addColumn<bool>("byKey");  // Tab to the button and Space, or a click
+    QTest::addRow("exam, by key") << true << true;
+    QTest::addRow("exam, by click") << true << false;
+    QTest::addRow("waiting, by key") << false << true;
+}
+
+// After "Reset Programma" the focus is where a new exam starts, which a screen reader reads
+// with the options as the reset left them: the candidate hears that the program waits again.
+void ExamAccessibilityTest::resetLeavesTheFocusOnStart()
+{
+    QFETCH(bool, duringExam);
+    QFETCH(bool, byKey);
+    CVizoraDlg& dlg = Dlg();
+    ClickControl(dlg, IDC_CHECK_ALL_QUESTIONS);
+    if (duringExam) PressKey(dlg, Qt::Key_Return);
+    QWidget* reset = Control(dlg, IDC_BUTTON_RESET);
+    if (byKey) {
+        reset->setFocus(Qt::TabFocusReason);
+        PressKey(dlg, Qt::Key_Space);
+    } else {
+        ClickControl(dlg, IDC_BUTTON_RESET);
+    }
+    VerifyState(dlg, ExamState::Waiting);
+    QCOMPARE(QApplication::focusWidget(), Control(dlg, IDOK));
+    QVERIFY(StartDescription(dlg).contains(u"Aangevinkt: 15 Willekeurige Vragen in 20 minuten,"));
+}
+
+void ExamAccessibilityTest::timeRunningLowIsNoticed_data()
+{
+    QTest::addColumn<bool>("allQuestions");
+    QTest::addRow("15 questions") << false;
+    QTest::addRow("all 150, no clock") << true;
+}
+
+// The cues come once each, as the clock shows 5:00 and 1:00; the screen shows the time as ever.
+void ExamAccessibilityTest::timeRunningLowIsNoticed()
+{
+    QFETCH(bool, allQuestions);
+    CVizoraDlg& dlg = Dlg();
+    if (allQuestions) ClickControl(dlg, IDC_CHECK_ALL_QUESTIONS);
+    PressKey(dlg, Qt::Key_Return);
+    QStringList shownAtNotice;
+    QWidget* notice = Notice(dlg);
+    QVERIFY(notice);
+    const QStringList said = NoticesDuring(dlg, [&] {
+        NoticeWatch watch(notice, [&] { shownAtNotice << Shown(dlg, IDC_EDIT_TIME); });
+        for (int i = 0; i < 20 * 60 - 1; ++i) dlg.OnTimer(kExamTimerId);
+    });
+    if (allQuestions) {
+        QCOMPARE(said, QStringList());
+        return;
+    }
+    QCOMPARE(said, (QStringList{QStringLiteral("Nog 5 minuten"), QStringLiteral("Nog 1 minuut")}));
+    QCOMPARE(shownAtNotice, (QStringList{QStringLiteral("5:00"), QStringLiteral("1:00")}));
+    QCOMPARE(notice->size(), QSize(0, 0));
+    QCOMPARE(Shown(dlg, IDC_EDIT_TIME), QStringLiteral("0:01"));
+}
+
+void ExamAccessibilityTest::clearedOptionsAreNoticed_data()
+{
+    QTest::addColumn<QList<int>>("ticks");  // options ticked with Space, in order
+    QTest::addColumn<QStringList>("notices");
+    const int all = IDC_CHECK_ALL_QUESTIONS, random = IDC_CHECK_RANDOM15;
+    const int rightWrong = IDC_CHECK_RIGHT_WRONG, solution = IDC_CHECK_SHOW_SOLUTION;
+    QTest::addRow("all 150, then 15 again")
+        << QList<int>{all, random}
+        << QStringList{QStringLiteral("15 Willekeurige Vragen in 20 minuten: niet meer aangevinkt. "
+                                      "Tijd: N.v.t."),
+                       QStringLiteral("Alle 150 vragen zonder tijdsbestek: niet meer aangevinkt. "
+                                      "Tijd: 20:00")};
+    QTest::addRow("right/wrong clears the solution")
+        << QList<int>{rightWrong}
+        << QStringList{
+               QStringLiteral("Oplossing geven na elk Foutief  Antwoord: niet meer aangevinkt")};
+    // Unticking the solution, or ticking the mode that is on, clears nothing else.
+    QTest::addRow("solution off, 15 kept") << QList<int>{solution, random} << QStringList{};
+}
+
+// A tick that clears another option changes the screen in two places; a screen reader hears
+// the tick of the box with the focus, and of the other box only through the notification.
+void ExamAccessibilityTest::clearedOptionsAreNoticed()
+{
+    QFETCH(QList<int>, ticks);
+    QFETCH(QStringList, notices);
+    CVizoraDlg& dlg = Dlg();
+    const QStringList said = NoticesDuring(dlg, [&] {
+        for (int id : ticks) {
+            Control(dlg, id)->setFocus(Qt::TabFocusReason);
+            PressKey(dlg, Qt::Key_Space);
+        }
+    });
+    QCOMPARE(said, notices);
+}
+
+// Space on the ticked "15 Willekeurige Vragen in 20 minuten" flips it and the window ticks it
+// again: a screen reader must not hear that as two changes. Qt tells a screen reader of a mark
+// as it toggles, so at every toggle the box reads as the window keeps it.
+void ExamAccessibilityTest::modeBoxKeptTickedIsHeardTicked()
+{
+    CVizoraDlg& dlg = Dlg();
+    QList<QPair<int, bool>> told;  // the box, and its mark for a screen reader as it toggled
+    for (int id : {IDC_CHECK_RANDOM15, IDC_CHECK_ALL_QUESTIONS}) {
+        auto* box = qobject_cast<QAbstractButton*>(Control(dlg, id));
+        connect(box, &QAbstractButton::toggled, this,
+                [&told, box, id] { told << qMakePair(id, Iface(box)->state().checked); });
+    }
+    Control(dlg, IDC_CHECK_RANDOM15)->setFocus(Qt::TabFocusReason);
+    PressKey(dlg, Qt::Key_Space);
+    QCOMPARE(told,
+             (QList<QPair<int, bool>>{{IDC_CHECK_RANDOM15, true}, {IDC_CHECK_RANDOM15, true}}));
+    // A real change reads as it is: the box ticked, the other one cleared.
+    told.clear();
+    Control(dlg, IDC_CHECK_ALL_QUESTIONS)->setFocus(Qt::TabFocusReason);
+    PressKey(dlg, Qt::Key_Space);
+    QCOMPARE(told, (QList<QPair<int, bool>>{{IDC_CHECK_ALL_QUESTIONS, true},
+                                            {IDC_CHECK_RANDOM15, false}}));
+    QVERIFY(qobject_cast<QAbstractButton*>(Control(dlg, IDC_CHECK_ALL_QUESTIONS))->isChecked());
+}
+
+// Enter clicks control 1 wherever no push button has the focus; a screen reader's "default
+// button" is that one, also after the focus has been on another push button.
+void ExamAccessibilityTest::defaultButtonIsControlOne()
+{
+    CVizoraDlg& dlg = Dlg();
+    const auto defaults = [&] {
+        QList<int> ids;
+        for (int id : {IDOK, IDCANCEL, IDC_BUTTON_RESET})
+            if (Iface(Control(dlg, id))->state().defaultButton) ids << id;
+        return ids;
+    };
+    QCOMPARE(defaults(), QList<int>{IDOK});
+    Control(dlg, IDC_BUTTON_RESET)->setFocus(Qt::TabFocusReason);
+    QCOMPARE(defaults(), QList<int>{IDOK});
+    PressKey(dlg, Qt::Key_Return);
+    QCOMPARE(defaults(), QList<int>{IDOK});
+    QCOMPARE(Iface(Control(dlg, IDC_BUTTON_RESET))->role(), QAccessible::Button);
+    QCOMPARE(Iface(Control(dlg, IDC_BUTTON_RESET))->text(QAccessible::Name),
+             QStringLiteral("Reset Programma"));
+    QVERIFY(Iface(Control(dlg, IDOK))
+                ->actionInterface()
+                ->actionNames()
+                .contains(QAccessibleActionInterface::pressAction()));
 }
 
 QTEST_MAIN(ExamAccessibilityTest)

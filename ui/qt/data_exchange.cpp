@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <cstring>
 
+#include "button_accessibility.h"
 #include "dialog_ex.h"
 #include "number_text.h"
 
@@ -26,7 +27,11 @@ void DDX_Radio(CDataExchange* pDX, int firstId, std::int32_t& value)
 
 void DDX_Check(CDataExchange* pDX, int controlId, std::int32_t& value)
 {
-    if (!pDX->m_bSaveAndValidate) pDX->m_pDlgWnd->CheckDlgButton(controlId, value == 1);
+    if (pDX->m_bSaveAndValidate) return;
+    // A bound box reads to screen readers as its member holds it, also while a click flips it.
+    if (auto* box = qobject_cast<QAbstractButton*>(pDX->m_pDlgWnd->GetDlgItem(controlId)))
+        SetAccessibleMark(box, &value);
+    pDX->m_pDlgWnd->CheckDlgButton(controlId, value == 1);
 }
 
 void DDV_MinMaxInt(CDataExchange*, std::int32_t, std::int32_t, std::int32_t) {}

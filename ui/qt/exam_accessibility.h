@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaObject>
 #include <QString>
 
 class CDialogEx;
@@ -8,14 +9,19 @@ class QWidget;
 
 // What the exam window tells a screen reader beyond its controls' captions, kept up to date after
 // every push. Nothing of it shows on the screen.
-// - Each answer's text is its radio's accessible description.
-// - When a question comes (the start, the next one), the focus lands on answer A, which the
-//   question labels, so that the question and the first answer are read without a key; on answer
-//   B when A has the focus already. When the exam ends with the focus held by the window itself,
-//   it lands on "Start Proefexamen".
+// - While the program waits, "Start Proefexamen" is described by the instructions, the options
+//   ticked and where the time is heard; after a reset the focus goes there.
+// - Each answer's text is its radio's accessible description, and the question labels all three.
+// - When a question comes (the start, the next one), the focus lands on answer A, so that the
+//   question and the first answer are read without a key. A screen reader reads nothing of a
+//   focus that stays put: where A has the focus already, the question lands on answer B, which
+//   the question and answer A label together until the focus leaves it. When the exam ends
+//   with the focus held by the window itself, it lands on "Start Proefexamen".
 // - The window is a frame, and its "Extra Informatie" group the frame's status bar, described by
 //   what it shows ("Tijd: 19:42, Score: 1 / 2, Vraag Nummer: 37"): a screen reader's key for
 //   the status bar reads it.
+// - A notification tells what a sighted candidate sees happen elsewhere: 5 minutes and 1 minute
+//   left, and the options that a tick on another one has cleared.
 class ExamAccessibility {
 public:
     // After the window's controls are built.
@@ -24,25 +30,39 @@ public:
     ExamAccessibility(const ExamAccessibility&) = delete;
     ExamAccessibility& operator=(const ExamAccessibility&) = delete;
     void AfterPush();
+    // After "Reset Programma": the focus goes where a new exam starts, which is read with the
+    // options as the reset left them.
+    void AfterReset();
     // The status bar's description: time, score and question number as the last push showed them.
     QString StatusText() const;
 
 private:
-    void LabelWithQuestion(int index);  // the radio that the question labels, from 0 for A
+    void Notify(const QString& text);
+    void DescribeStart(bool examShown);
+    void NoticeOptionsCleared();
 
     CDialogEx& m_dlg;
     QWidget* m_statusBar = nullptr;
     QAbstractButton* m_radios[3] = {};
+    QAbstractButton* m_options[4] = {};  // 1012, 1013, 1014, 1017
+    bool m_optionMarks[4] = {};          // as the last push left them
     QWidget* m_question = nullptr;
+    QWidget* m_start = nullptr;
+    QWidget* m_notice = nullptr;         // a notification, shown anew for every message
+    QWidget* m_questionWithA = nullptr;  // what labels answer B when a question lands on it
+    bool m_landedOnB = false;
+    QMetaObject::Connection m_focusWatch;
     bool m_examShown = false;
     bool m_pushed = false;
-    // How often the dialog's texts had changed at the last push: the question, its number and
-    // the answers, A to C.
+    // How often the dialog's texts had changed at the last push: the question, its number, the
+    // answers, A to C, and the time.
     unsigned m_seenQuestion = 0;
     unsigned m_seenQuestionNumber = 0;
     unsigned m_seenAnswers[3] = {};
+    unsigned m_seenTime = 0;
+    QString m_startDescription;
 };
 
-// The roles that a screen reader finds the window's frame and status bar by; installed once,
-// before the window's controls are made.
+// The roles that a screen reader finds the window's frame, status bar and notifications by;
+// installed once, before the window's controls are made.
 void InstallExamAccessibility();
