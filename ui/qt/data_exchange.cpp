@@ -1,45 +1,21 @@
-// The push: data exchange copies the bound members to their controls, writing only what differs
-// from what a control shows.
-#include "data_exchange.h"
-
+// Data exchange's check mark and the writing half of it on Qt's widgets: only what differs
+// from what a control shows is written.
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <cstring>
 
 #include "button_accessibility.h"
+#include "data_exchange.h"
 #include "dialog_ex.h"
-#include "number_text.h"
 
-void DDX_Text(CDataExchange* pDX, int controlId, std::u16string& value)
-{
-    if (!pDX->m_bSaveAndValidate) pDX->m_pDlgWnd->PushText(controlId, value);
-}
-
-void DDX_Text(CDataExchange* pDX, int controlId, std::uint8_t& value)
-{
-    if (!pDX->m_bSaveAndValidate) pDX->m_pDlgWnd->PushText(controlId, NumberToText(value));
-}
-
-void DDX_Radio(CDataExchange* pDX, int firstId, std::int32_t& value)
-{
-    if (!pDX->m_bSaveAndValidate) pDX->m_pDlgWnd->CheckRadioIndex(firstId, value);
-}
-
+// Data exchange's check mark: on this layer a bound box also reads to screen readers as its member
+// holds it, also while a click flips it.
 void DDX_Check(CDataExchange* pDX, int controlId, std::int32_t& value)
 {
     if (pDX->m_bSaveAndValidate) return;
-    // A bound box reads to screen readers as its member holds it, also while a click flips it.
     if (auto* box = qobject_cast<QAbstractButton*>(pDX->m_pDlgWnd->GetDlgItem(controlId)))
         SetAccessibleMark(box, &value);
     pDX->m_pDlgWnd->CheckDlgButton(controlId, value == 1);
-}
-
-void DDV_MinMaxInt(CDataExchange*, std::int32_t, std::int32_t, std::int32_t) {}
-
-void CDialogEx::UpdateData(bool bSaveAndValidate)
-{
-    CDataExchange dx{this, bSaveAndValidate};
-    DoDataExchange(&dx);
 }
 
 void CDialogEx::PushText(int id, const std::u16string& text)
