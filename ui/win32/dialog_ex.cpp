@@ -1,0 +1,242 @@
+#include "dialog_ex.h"
+
+#include "data_exchange.h"
+
+// After the program's own headers: windows.h makes macros of some of their names.
+#include <windows.h>
+#undef AppendMenu
+#undef MessageBox
+#undef SetDlgItemText
+
+namespace {
+
+INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_INITDIALOG) SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
+    auto* dlg = reinterpret_cast<CDialogEx*>(GetWindowLongPtrW(hwnd, DWLP_USER));
+    if (!dlg) return FALSE;
+    std::intptr_t result = 0;
+    if (!dlg->HandleMessage(hwnd, message, wParam, lParam, result)) return FALSE;
+    // The dialog procedure's own answers to these messages are its return value.
+    if (message == WM_INITDIALOG || message == WM_QUERYDRAGICON) return result;
+    SetWindowLongPtrW(hwnd, DWLP_MSGRESULT, result);
+    return TRUE;
+}
+
+// A click counts only where the user could give it: a button that is disabled or hidden (a click
+// under way when it was) or in a window behind a box sends no command.
+bool ClickCounts(HWND dialog, HWND control)
+{
+    return !control ||
+           (IsWindowEnabled(control) && IsWindowVisible(control) && IsWindowEnabled(dialog));
+}
+
+const wchar_t* Wide(const std::u16string& s)
+{
+    return reinterpret_cast<const wchar_t*>(s.c_str());
+}
+
+}  // namespace
+
+CDialogEx::CDialogEx(int templateId, CDialogEx* pParent)
+    : m_nIDTemplate(templateId), m_pParent(pParent)
+{
+}
+
+CDialogEx::~CDialogEx() = default;
+
+int CDialogEx::DoModal()
+{
+    // A box given no parent is owned by the application's main window.
+    CDialogEx* owner = m_pParent;
+    if (!owner && AfxGetApp() && AfxGetApp()->m_pMainWnd != this) owner = AfxGetApp()->m_pMainWnd;
+    const INT_PTR result = DialogBoxParamW(
+        GetModuleHandleW(nullptr), MAKEINTRESOURCEW(m_nIDTemplate), owner ? owner->m_hWnd : nullptr,
+        DialogProc, reinterpret_cast<LPARAM>(this));
+    m_hWnd = nullptr;
+    m_shownText.clear();
+    return static_cast<int>(result);
+}
+
+bool CDialogEx::HandleMessage(HWND hwnd, unsigned message, std::uintptr_t wParam,
+                              std::intptr_t lParam, std::intptr_t& result)
+{
+    switch (message) {
+        case WM_INITDIALOG:
+            m_hWnd = hwnd;
+            result = OnInitDialog() ? TRUE : FALSE;
+            return true;
+        case WM_COMMAND:
+            if (HIWORD(wParam) != BN_CLICKED) return false;
+            if (!ClickCounts(hwnd, reinterpret_cast<HWND>(lParam))) return true;
+            OnCommand(LOWORD(wParam));
+            return true;
+        case WM_SYSCOMMAND:
+            m_bDefault = false;
+            OnSysCommand(static_cast<unsigned>(wParam), lParam);
+            return !m_bDefault;
+        case WM_TIMER:
+            OnTimer(wParam);
+            return true;
+        case WM_PAINT:
+            if (!IsIconic(hwnd) || !m_hIcon) return false;
+            {
+                // Minimised, the window shows its icon in the middle of its client area.
+                PAINTSTRUCT ps;
+                HDC dc = BeginPaint(hwnd, &ps);
+                SendMessageW(hwnd, WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+                RECT rect;
+                GetClientRect(hwnd, &rect);
+                const int x = (rect.right - rect.left - GetSystemMetrics(SM_CXICON) + 1) / 2;
+                const int y = (rect.bottom - rect.top - GetSystemMetrics(SM_CYICON) + 1) / 2;
+                DrawIcon(dc, x, y, m_hIcon);
+                EndPaint(hwnd, &ps);
+            }
+            return true;
+        case WM_QUERYDRAGICON:
+            result = reinterpret_cast<std::intptr_t>(m_hIcon);
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool CDialogEx::OnInitDialog()
+{
+    UpdateData(false);
+    return true;
+}
+
+void CDialogEx::DoDataExchange(CDataExchange*) {}
+
+void CDialogEx::OnCommand(int id)
+{
+    if (id == IDOK) OnOK();
+    if (id == IDCANCEL) OnCancel();
+}
+
+void CDialogEx::OnSysCommand(unsigned, std::intptr_t)
+{
+    m_bDefault = true;
+}
+
+void CDialogEx::OnTimer(std::uintptr_t) {}
+
+void CDialogEx::OnOK()
+{
+    UpdateData(true);
+    EndDialog(IDOK);
+}
+
+void CDialogEx::OnCancel()
+{
+    EndDialog(IDCANCEL);
+}
+
+void CDialogEx::EndDialog(int result)
+{
+    ::EndDialog(m_hWnd, result);
+}
+
+HMENU CDialogEx::GetSystemMenu(bool bRevert) const
+{
+    return ::GetSystemMenu(m_hWnd, bRevert);
+}
+
+void CDialogEx::AppendMenu(HMENU menu, unsigned flags, unsigned id, const std::u16string& text)
+{
+    AppendMenuW(menu, flags, id, (flags & MF_SEPARATOR) ? nullptr : Wide(text));
+}
+
+void CDialogEx::SetIcon(HICON icon, bool bBigIcon)
+{
+    if (bBigIcon) m_hIcon = icon;
+    SendMessageW(m_hWnd, WM_SETICON, bBigIcon ? ICON_BIG : ICON_SMALL,
+                 reinterpret_cast<LPARAM>(icon));
+}
+
+void CDialogEx::ShowWindow(int id, bool show)
+{
+    ::ShowWindow(GetDlgItem(m_hWnd, id), show ? SW_SHOW : SW_HIDE);
+}
+
+void CDialogEx::EnableWindow(int id, bool enable)
+{
+    ::EnableWindow(GetDlgItem(m_hWnd, id), enable);
+}
+
+void CDialogEx::MessageBox(const std::u16string& text, const std::u16string* title)
+{
+    // Modal to the window: while it is open the window takes no input, and its timer still runs.
+    const std::u16string caption = title ? *title : AfxGetAppName();
+    MessageBoxW(m_hWnd, Wide(text), Wide(caption), MB_OK);
+}
+
+void CDialogEx::SetTimer(unsigned id, unsigned periodMs)
+{
+    ::SetTimer(m_hWnd, id, periodMs, nullptr);
+}
+
+void CDialogEx::KillTimer(unsigned id)
+{
+    ::KillTimer(m_hWnd, id);
+}
+
+const CDialogEx::ShownText& CDialogEx::Shown(int id) const
+{
+    static const ShownText none;
+    const auto it = m_shownText.find(id);
+    return it == m_shownText.end() ? none : it->second;
+}
+
+void CDialogEx::PushText(int id, const std::u16string& text)
+{
+    // Compared with what the control was given last, as the push on either layer does: a tick
+    // writes only the time.
+    const auto it = m_shownText.find(id);
+    if (it != m_shownText.end() && it->second.text == text) return;
+    SetDlgItemText(id, text);
+}
+
+void CDialogEx::SetDlgItemText(int id, const std::u16string& text)
+{
+    ShownText& shown = m_shownText[id];
+    if (shown.text != text) {
+        shown.text = text;
+        ++shown.changes;
+    }
+    SetDlgItemTextW(m_hWnd, id, Wide(text));
+}
+
+void CDialogEx::CheckRadioIndex(int firstId, std::int32_t index)
+{
+    // The run of radios from firstId up to the next control that starts a group.
+    HWND first = GetDlgItem(m_hWnd, firstId);
+    int lastId = firstId;
+    for (HWND w = GetWindow(first, GW_HWNDNEXT); w; w = GetWindow(w, GW_HWNDNEXT)) {
+        if ((GetWindowLongW(w, GWL_STYLE) & (WS_GROUP | BS_TYPEMASK)) != BS_AUTORADIOBUTTON) break;
+        lastId = GetDlgCtrlID(w);
+    }
+    bool shown = true;
+    for (int id = firstId; id <= lastId; ++id)
+        shown &= (IsDlgButtonChecked(m_hWnd, id) == BST_CHECKED) == (id - firstId == index);
+    if (shown) return;  // as on every tick: nothing to write
+    if (index >= 0 && index <= lastId - firstId) {
+        CheckRadioButton(m_hWnd, firstId, lastId, firstId + index);
+    } else {
+        for (int id = firstId; id <= lastId; ++id) ::CheckDlgButton(m_hWnd, id, BST_UNCHECKED);
+    }
+}
+
+void DDX_Check(CDataExchange* pDX, int controlId, std::int32_t& value)
+{
+    if (!pDX->m_bSaveAndValidate) pDX->m_pDlgWnd->CheckDlgButton(controlId, value == 1);
+}
+
+void CDialogEx::CheckDlgButton(int id, bool checked)
+{
+    // Only a mark that differs is written; a click may have changed it, so the control's own
+    // state is what counts here.
+    const UINT state = checked ? BST_CHECKED : BST_UNCHECKED;
+    if (IsDlgButtonChecked(m_hWnd, id) != state) ::CheckDlgButton(m_hWnd, id, state);
+}

@@ -1,0 +1,5 @@
+#include "exam_accessibility.h"
+
+ExamAccessibility::ExamAccessibility(CDialogEx&) {}
+
+ExamAccessibility::~ExamAccessibility() = default;
