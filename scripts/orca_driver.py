@@ -1,17 +1,22 @@
 #!/usr/bin/python3
-"""Two exams with Vizora taken by keys alone, as a blind candidate takes them, with Orca reading.
+"""Vizora taken by keys alone, as a blind candidate takes it, with Orca reading.
 
 After every key it waits for what Orca says (the "SPEECH OUTPUT" lines of Orca's debug log) and
-compares it with what the window shows at that moment, read through AT-SPI: the question and
-answer A when a question comes, the answer that an arrow moves to, the boxes in full, the time,
-score and question number on Orca's status-bar key, and the report. Stops at the first thing
-that is not heard, with what Orca said instead.
+compares it with what the window shows at that moment, read through AT-SPI: the instructions and
+options at the start, the question and answer A when a question comes (also answer B, where a
+confirmed A left the focus on A), the answer that an arrow moves to, where-am-I, the boxes in
+full, the time, score and question number on Orca's status-bar key and no wrong default button,
+the report, the window after a reset, and the options that a tick clears. Two exams are taken
+through, then one more with the program's clock sped up (libfaketime) and no key of Orca's own,
+to hear the time cues and the time-out. Stops at the first thing that is not heard, with what
+Orca said instead.
   orca_driver.py PROGRAM WORKDIR
 Runs on the X server in DISPLAY, inside a D-Bus session of its own (dbus-run-session); starts the
 accessibility bus, Orca (braille off, speech on but without a voice, its log in WORKDIR/orca.log)
 and the program itself. No window manager: the driver gives the window the keyboard back after a
 box, as one would.
 """
+import glob
 import os
 import re
 import subprocess
@@ -27,6 +32,14 @@ CAPTION = "OefenExamen SportVizora (Versie 1.1)"
 SOLUTION = "Oplossing geven na elk Foutief  Antwoord"
 RIGHT_WRONG = "Goed/Fout-Melding na elk Antwoord"
 STATUS_KEY = ["KP_Insert+KP_Enter", "KP_Insert+KP_Enter"]  # Orca+KP_Enter twice: the status bar
+WHERE_AM_I = ["KP_Enter"]
+MODE_15 = "15 Willekeurige Vragen in 20 minuten"
+MODE_ALL = "Alle 150 vragen zonder tijdsbestek"
+# How much faster the program's clock runs in the exam that runs out of time. Every tick brings
+# Orca three events (the time's text out and in, the status bar); when more than 50 wait, Orca
+# drops what is not about the focus, a notification too. Ten times leaves it room on a busy
+# machine: 20 minutes in 2.
+FAST = 10
 
 
 class Failure(Exception):
@@ -172,6 +185,15 @@ class Program:
             time.sleep(0.05)
         return self.question()
 
+    def act(self, name):
+        """The push button's press, through AT-SPI, as Orca's own activation does it."""
+        action = self.control("push button", name).queryAction()
+        for i in range(action.nActions):
+            if action.getName(i) == "Press":
+                action.doAction(i)
+                return
+        raise Failure(f"the push button {name!r} has no press")
+
     def focus(self):
         """Gives the window the keyboard, as a window manager does when a box above it closes."""
         subprocess.run(["xdotool", "windowfocus", "--sync", self.xid], check=True, timeout=10)
@@ -206,30 +228,43 @@ class Exam:
 
     def arrival(self, q, what, landing="A"):
         """A question that has just come: Orca reads it, then the answer that the focus lands on
-        (A; B when A had it already), with its text."""
-        self.orca.hear(what, q["Vraagstelling"], f"Antwoord {landing}", NOT_SELECTED,
+        (A; B when A had it already, with answer A between the question and B), with its text."""
+        between = [q["Antwoord A"]] if landing == "B" else []
+        self.orca.hear(what, q["Vraagstelling"], *between, f"Antwoord {landing}", NOT_SELECTED,
                        "radio button", q[f"Antwoord {landing}"], unwanted=["Afsluiten"])
 
-    def status(self, q):
-        """Orca's status-bar key, with no answer ticked. Qt 6.4 gives a key to the window when
-        Orca does not answer for it within 100 ms: on a busy machine the Enter of Orca's key can
-        then reach the window too, which asks for an answer; that box is closed and the key
-        pressed again."""
+    def orca_key(self, what, keys, *phrases):
+        """One of Orca's own commands, where Enter would ask for an answer. Qt 6.4 gives a key to
+        the window when Orca does not answer for it within 100 ms: on a busy machine the Enter
+        of Orca's key can then reach the window too, which asks for an answer; that box is
+        closed and the key pressed again. Returns what Orca said."""
         for attempt in range(3):
             self.orca.step()
-            self.p.keys(*STATUS_KEY, delay=250)
+            self.p.keys(*keys, delay=250)
             try:
-                heard = self.orca.hear("the status bar key", "Extra Informatie", "statusbar",
-                                       re.compile(r"Tijd (\d+) (\d\d) Score"),
-                                       unwanted=["Gelieve eerst"], timeout=WAIT / 3)
-                break
+                return self.orca.hear(what, *phrases, unwanted=["Gelieve eerst"],
+                                      timeout=WAIT / 3)
             except Failure:
                 if attempt == 2 or not self.p.box_open("Vizora"):
                     raise
-                say("the Enter of Orca's status-bar key reached the window; once more")
+                say(f"the Enter of {what} reached the window; once more")
                 self.p.keys("Return")
                 self.p.box_gone("Vizora")
                 self.p.focus()
+        raise AssertionError("not reached")
+
+    def no_default_but(self, caption):
+        """After the status bar: Orca names no default button but control 1, by its caption."""
+        time.sleep(0.7)
+        said = " | ".join(self.orca.utterances()[self.orca.mark:])
+        for m in re.finditer(r"Default button is ((?:\w+ ?)+)", said):
+            if m[1].strip() != words(caption):
+                raise Failure(f"Orca named the default button {m[1]!r}: {said!r}")
+
+    def status(self, q):
+        """Orca's status-bar key, with no answer ticked, as the window shows it."""
+        heard = self.orca_key("Orca's status-bar key", STATUS_KEY, "Extra Informatie",
+                              "statusbar", re.compile(r"Tijd (\d+) (\d\d) Score"))
         m = re.search(r"Tijd (\d+) (\d\d) Score (\d+) (\d+) Vraag Nummer (\d+)", heard)
         shown = re.fullmatch(r"(\d+):(\d\d)", self.p.text("Tijd"))
         said_s, shown_s = int(m[1]) * 60 + int(m[2]), int(shown[1]) * 60 + int(shown[2])
@@ -238,6 +273,13 @@ class Exam:
         if f"{m[3]} / {m[4]}" != q["Score"] or m[5] != q["Vraag Nummer"]:
             raise Failure(f"Orca said score {m[3]} / {m[4]} and question {m[5]}; "
                           f"the window shows {q['Score']} and {q['Vraag Nummer']}")
+        # No answer is ticked: "Antwoord Bevestigen!" is disabled, and no other is the default.
+        self.no_default_but("Antwoord Bevestigen!")
+
+    def where_am_i(self, q, letter):
+        """Orca's where-am-I on an answer that is not ticked: the question comes with it."""
+        self.orca_key(f"where-am-I on answer {letter}", WHERE_AM_I, q["Vraagstelling"],
+                      f"Antwoord {letter}", "radio button", NOT_SELECTED, q[f"Antwoord {letter}"])
 
     def choose(self, q, n, focus):
         """From the answer with the focus: the n-th question's answer, by Space on it, or by the
@@ -294,6 +336,8 @@ class Exam:
             q = self.p.next_question(q["Vraag Nummer"])
             focus = "B" if letter == "A" and feedback is None else "A"
             self.arrival(q, f"question {n + 2}", focus)
+            if focus == "B" and n == 0:
+                self.where_am_i(q, "B")
         self.box("ExamenUitslag:", "Het ProefExamen zit erop!", "U hebt 15 vragen beantwoord")
         self.orca.hear("the window after the report", "Start Proefexamen", "push button",
                        unwanted=["Afsluiten"])
@@ -310,19 +354,122 @@ class Exam:
             time.sleep(0.05)
         raise Failure(f"no box after answer {letter} to question {q['Vraag Nummer']}")
 
-    def option(self, back, name, on):
-        """Shift+Tab back times from the start button to an option, Space, Tab forward again."""
+    def option(self, back, name, on, cleared=(), back_again=True):
+        """Shift+Tab back times from the start button to an option, Space, Tab forward again.
+        cleared: what the tick clears, in the notification's words."""
         self.orca.step()
         self.p.keys(*["shift+Tab"] * back)
         self.orca.hear(f"Shift+Tab to {name!r}", name, "check box")
         self.orca.step()
         self.p.keys("space")
-        self.orca.hear(f"Space on {name!r}", re.compile(r"\bchecked" if on else r"not checked"))
+        notice = ["notification", *cleared] if cleared else []
+        self.orca.hear(f"Space on {name!r}", re.compile(r"\bchecked" if on else r"not checked"),
+                       *notice)
         if checked(self.p.control("check box", name)) != on:
             raise Failure(f"{name!r} is not {'on' if on else 'off'} after Space")
+        if back_again:
+            self.tab_to_start(back)
+
+    def tab_to_start(self, forward):
         self.orca.step()
-        self.p.keys(*["Tab"] * back)
+        self.p.keys(*["Tab"] * forward)
         self.orca.hear("Tab back to the start button", "Start Proefexamen", "push button")
+
+    def start_heard(self, what, ticked):
+        """"Start Proefexamen" with the focus, the program waiting: read with the instructions
+        that the question box shows, the options ticked and where the time is heard."""
+        self.orca.hear(what, "Start Proefexamen", "push button", self.p.text("Vraagstelling"),
+                       "Aangevinkt", ", ".join(ticked), "statusbalk", unwanted=["Afsluiten"])
+
+    def reset_during_exam(self):
+        """Start, then Tab from the answers to "Reset Programma" and Enter: the program waits
+        again, and says so with the options as the reset left them."""
+        self.orca.step()
+        self.p.keys("Return")
+        q = self.p.next_question("0")
+        self.arrival(q, "the start")
+        self.orca.step()
+        self.p.keys("Tab")
+        self.orca.hear("Tab from the answers", "Reset Programma", "push button")
+        self.orca.step()
+        self.p.keys("Return")
+        self.start_heard("the window after a reset", [MODE_15, SOLUTION])
+        if self.p.text("Vraag Nummer") != "0":
+            raise Failure("the exam goes on after the reset")
+
+    def options_cleared(self):
+        """From the start button: the ticks that clear another option say so; Space on the
+        ticked 15-question box, which stays ticked, says nothing of a change."""
+        self.option(3, RIGHT_WRONG, True, [SOLUTION, "niet meer aangevinkt"], back_again=False)
+        self.orca.step()
+        self.p.keys("shift+Tab")
+        self.orca.hear(f"Shift+Tab to {MODE_ALL!r}", MODE_ALL, "check box", "not checked")
+        self.orca.step()
+        self.p.keys("space")
+        self.orca.hear(f"Space on {MODE_ALL!r}", re.compile(r"\bchecked"), "notification",
+                       MODE_15, "niet meer aangevinkt", "Tijd N v t")
+        self.orca.step()
+        self.p.keys("shift+Tab")
+        self.orca.hear(f"Shift+Tab to {MODE_15!r}", MODE_15, "check box", "not checked")
+        self.orca.step()
+        self.p.keys("space")
+        self.orca.hear(f"Space on {MODE_15!r}", re.compile(r"\bchecked"), "notification",
+                       MODE_ALL, "niet meer aangevinkt", "Tijd 20 00")
+        self.orca.step()
+        self.p.keys("space")
+        time.sleep(1.5)
+        said = " | ".join(self.orca.utterances()[self.orca.mark:])
+        if "checked" in said:
+            raise Failure(f"Space on the ticked {MODE_15!r}, which stays ticked: Orca said "
+                          f"{said!r}")
+        if not checked(self.p.control("check box", MODE_15)):
+            raise Failure(f"{MODE_15!r} is not ticked after Space on it")
+        self.tab_to_start(5)
+
+    def status_waiting(self):
+        """Orca's status-bar key while the program waits, after the focus has been on other push
+        buttons: the default button is "Start Proefexamen". A key of Orca's that slips through
+        starts an exam here; a reset takes it back."""
+        for attempt in range(3):
+            self.orca.step()
+            self.p.keys(*STATUS_KEY, delay=250)
+            try:
+                self.orca.hear("the status-bar key while waiting", "Extra Informatie",
+                               "statusbar", "Tijd 20 00 Score 0 0 Vraag Nummer 0",
+                               "Default button is Start Proefexamen", timeout=WAIT / 3)
+                self.no_default_but("Start Proefexamen")
+                return
+            except Failure:
+                if attempt == 2 or self.p.text("Vraag Nummer") == "0":
+                    raise
+                say("the Enter of Orca's status-bar key started an exam; reset, once more")
+                self.p.act("Reset Programma")
+                self.orca.hear("the window after a reset", "Start Proefexamen", "push button")
+
+    def time_runs_out(self):
+        """With the program's clock sped up: Enter starts, and then only listening. The cues
+        come at 5 and at 1 minute left, never early, and the time-out report after them."""
+        self.orca.step()
+        self.p.keys("Return")
+        q = self.p.next_question("0")
+        self.arrival(q, "the start")
+        for cue, low, high in (("Nog 5 minuten", 61, 300), ("Nog 1 minuut", 0, 60)):
+            try:
+                self.orca.hear(f"the cue {cue!r}", "notification", cue,
+                               timeout=20 * 60 / FAST + WAIT)
+            except Failure as e:
+                if self.orca.seen("EVENT MANAGER: FLOOD?"):
+                    raise Failure(f"{e} (Orca was flooded with events and dropped some: the "
+                                  "clock runs too fast for this machine)") from e
+                raise
+            shown = self.p.text("Tijd")
+            m = re.fullmatch(r"(\d+):(\d\d)", shown)
+            left = int(m[1]) * 60 + int(m[2]) if m else 0
+            if not low <= left <= high:
+                raise Failure(f"the cue {cue!r} came with {shown!r} on the clock")
+        self.box("Uitslag van het Examen:", "Het ProefExamen zit erop!",
+                 "U hebt 0 vragen beantwoord", "voordat de tijd verstreek")
+        self.start_heard("the window after the time-out", [MODE_15, SOLUTION])
 
 
 def start(cmd, log, env=None):
@@ -330,8 +477,53 @@ def start(cmd, log, env=None):
                             start_new_session=True)
 
 
+def faketime_library():
+    found = glob.glob("/usr/lib/*/faketime/libfaketime.so.1")
+    if not found:
+        raise Failure("no libfaketime (scripts/install-deps orca installs it)")
+    return found[0]
+
+
+def open_program(orca, program, log, env, procs):
+    """Starts the program and waits until Orca has read its window: the title, then the start
+    button with the instructions and the options. Qt can miss a listener that registers while
+    it starts up, and then sends Orca nothing: a program that Orca does not hear at all is
+    started once more."""
+    for attempt in range(3):
+        orca.step()
+        procs.append(start([program], log, env))
+        p = Program()
+        p.find()
+        p.focus()
+        try:
+            orca.hear("the window", CAPTION, timeout=WAIT / 3 if attempt < 2 else WAIT)
+            Exam(orca, p).start_heard("the window at its start", [MODE_15, SOLUTION])
+            return p
+        except Failure:
+            if attempt == 2 or orca.utterances()[orca.mark:]:
+                raise
+            say("Orca heard nothing of the program; starting it once more")
+            gone = procs.pop()
+            gone.terminate()
+            gone.wait(10)
+    raise AssertionError("not reached")
+
+
+def close_program(procs):
+    proc = procs.pop()
+    if proc.poll() is not None:
+        raise Failure(f"the program ended with status {proc.returncode}")
+    proc.terminate()
+    proc.wait(10)
+
+
 def run(program, work):
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    # Only the program runs faster, and only in the exam that is left to run out: Orca, the
+    # accessibility bus and the driver keep the real time. Qt's own time limit for Orca's
+    # answer to a key runs faster too, so that there every key also reaches the window: no key
+    # of Orca's own is pressed in that exam.
+    fast_env = dict(env, LD_PRELOAD=faketime_library(), FAKETIME=f"+0 x{FAST}")
     procs = []
     try:
         with open(os.path.join(work, "a11y.log"), "w") as a11y, \
@@ -352,24 +544,8 @@ def run(program, work):
                     raise Failure("Orca did not start; see orca.out and orca.log")
                 time.sleep(0.1)
             say("Orca runs with its debug log, braille off, speech without a voice")
-            # Qt can miss a listener that registers while it starts up, and then sends Orca
-            # nothing: a program that Orca does not hear at all is started once more.
-            for attempt in range(3):
-                orca.step()
-                procs.append(start([program], program_out, env))
-                p = Program()
-                p.find()
-                p.focus()
-                try:
-                    orca.hear("the window", CAPTION, "Start Proefexamen", "push button")
-                    break
-                except Failure:
-                    if attempt == 2 or orca.utterances()[orca.mark:]:
-                        raise
-                    say("Orca heard nothing of the program; starting it once more")
-                    gone = procs.pop()
-                    gone.terminate()
-                    gone.wait(10)
+            p = open_program(orca, program, program_out, env, procs)
+            say("the start heard: instructions, options ticked, where the time is")
             exam = Exam(orca, p)
             started = time.monotonic()
             exam.option(1, SOLUTION, False)
@@ -380,8 +556,18 @@ def run(program, work):
             exam.take("right/wrong")
             say(f"an exam with a box after every answer heard through, "
                 f"in {time.monotonic() - started:.0f} s")
-            if procs[-1].poll() is not None:
-                raise Failure(f"the program ended with status {procs[-1].returncode}")
+            exam.status_waiting()
+            exam.reset_during_exam()
+            say("the default button is control 1; a reset during an exam heard as waiting")
+            exam.options_cleared()
+            say("the options that a tick clears heard; Space on the kept 15 says no change")
+            close_program(procs)
+            p = open_program(orca, program, program_out, fast_env, procs)
+            started = time.monotonic()
+            Exam(orca, p).time_runs_out()
+            say(f"with the clock {FAST} times as fast: 5 and 1 minute left and the time-out "
+                f"heard, in {time.monotonic() - started:.0f} s")
+            close_program(procs)
     finally:
         for proc in reversed(procs):
             if proc.poll() is None:
@@ -400,7 +586,7 @@ def main():
     except Failure as e:
         say(f"FAILED: {e}")
         return 1
-    say("passed: two exams heard end to end through Orca")
+    say("passed: three exams heard through Orca")
     return 0
 
 
