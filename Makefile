@@ -19,10 +19,13 @@ program:
 
 # A program that cannot start says why in one line and exits with status 1. make would add its
 # own "Error 1" line, which reads as a failed build, and exit with 2: instead make is sent SIGQUIT,
-# on which it exits with status 1 and says nothing. Any other failure is make's to report.
+# on which it waits for this recipe, then exits with status 1 and says nothing. The recipe ends
+# well a second later: reaped before the signal arrives, make would not find it, and ending badly,
+# make would report it. Any other failure is make's to report.
 run: program
 	@echo build/dev/ui/vizora
-	@build/dev/ui/vizora || { s=$$?; [ $$s -ne 1 ] || exec kill -QUIT $$PPID; exit $$s; }
+	@build/dev/ui/vizora || { s=$$?; [ $$s -ne 1 ] || { kill -QUIT $$PPID; sleep 1; exit 0; }; \
+	  exit $$s; }
 
 build:
 	scripts/install-deps test
