@@ -3,7 +3,7 @@
 # A build tree is configured only when it has none yet: after that, CMake configures it anew by
 # itself whenever a CMake file changes.
 .PHONY: all program build test sanitize fuzz memcheck bench package check-desktop session-check \
-	orca-check run windows clean
+	orca-check lint clang run windows clean
 
 all: build
 
@@ -94,6 +94,18 @@ windows:
 	test -f build/windows/CMakeCache.txt || cmake --preset windows
 	cmake --build --preset windows -j $(JOBS)
 	scripts/wine-ctest build/windows -j 2
+
+# The program and the tests built with clang++ in build/clang, any warning an error, and run.
+clang:
+	scripts/install-deps test clang
+	test -f build/clang/CMakeCache.txt || cmake --preset clang
+	cmake --build --preset clang -j $(JOBS)
+	ctest --preset clang
+
+# The house rules that CI enforces (scripts/lint): the formatting of .clang-format, shellcheck on
+# the shell scripts, clang-tidy with the checks of .clang-tidy on the dev tree's sources.
+lint: build
+	JOBS=$(JOBS) scripts/lint
 
 clean:
 	rm -rf build

@@ -11,6 +11,8 @@
 // Each entry is X(type, name, array extent or nothing, load value). The same list defines the
 // variables with their load values and writes those values back in RestoreLoadedProgram, so a
 // variable added to a list is restored as it is defined.
+// A type, a name and an extent cannot stand in parentheses in a declaration.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define VIZORA_DEFINE_STATE(type, name, extent, loaded) type name extent = loaded;
 #define VIZORA_RESTORE_STATE(type, name, extent, loaded)   \
     {                                                      \
@@ -19,6 +21,7 @@
         static_assert(sizeof kLoaded == sizeof name);      \
         std::memcpy(&name, &kLoaded, sizeof name);         \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 
 // Each concern's state back at its load values.
 void RestoreClockState();

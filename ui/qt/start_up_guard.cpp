@@ -106,7 +106,7 @@ bool PlatformInstalled(const QByteArray& name)
         const QDir dir(folder);
         for (const QString& file : dir.entryList(QDir::Files)) {
             const QJsonObject meta = QPluginLoader(dir.filePath(file)).metaData();
-            for (const QJsonValue& k : meta.value(u"MetaData").toObject().value(u"Keys").toArray())
+            for (const auto& k : meta.value(u"MetaData").toObject().value(u"Keys").toArray())
                 if (k.toString().compare(key, Qt::CaseInsensitive) == 0) return true;
         }
     }
