@@ -3,7 +3,7 @@
 # A build tree is configured only when it has none yet: after that, CMake configures it anew by
 # itself whenever a CMake file changes.
 .PHONY: all program build test sanitize fuzz memcheck bench package check-desktop session-check \
-	orca-check lint clang run windows clean
+	orca-check lint clang fresh-check run windows clean
 
 all: build
 
@@ -106,6 +106,11 @@ clang:
 # the shell scripts, clang-tidy with the checks of .clang-tidy on the dev tree's sources.
 lint: build
 	JOBS=$(JOBS) scripts/lint
+
+# README followed word for word on a minimal Debian 12 that debootstrap makes (scripts/fresh-check,
+# as root): what a newcomer's machine lacks must be installed by the targets themselves.
+fresh-check:
+	JOBS=$(JOBS) scripts/fresh-check
 
 clean:
 	rm -rf build
