@@ -375,9 +375,11 @@ constexpr int kLeastHeight = 240;
 bool ScaleServes(const QScreen& screen)
 {
     const qreal ratio = screen.devicePixelRatio();
-    const QSize size = screen.geometry().size();
-    return std::isfinite(ratio) && ratio > 0 && size.width() >= kLeastWidth &&
-           size.height() >= kLeastHeight;
+    // Such a scale can leave the geometry at the ends of int, where QRect's own width overflows.
+    const QRect r = screen.geometry();
+    const qint64 width = qint64{r.right()} - r.left() + 1;
+    const qint64 height = qint64{r.bottom()} - r.top() + 1;
+    return std::isfinite(ratio) && ratio > 0 && width >= kLeastWidth && height >= kLeastHeight;
 }
 
 }  // namespace
