@@ -27,8 +27,30 @@ INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 // under way when it was) or in a window behind a box sends no command.
 bool ClickCounts(HWND dialog, HWND control)
 {
-    return !control ||
-           (IsWindowEnabled(control) && IsWindowVisible(control) && IsWindowEnabled(dialog));
+    // The control's own visibility: a box's controls count before the box is first drawn.
+    const bool shown = GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE;
+    return !control || (IsWindowEnabled(control) && shown && IsWindowEnabled(dialog));
+}
+
+// Enter is the default button's click also while that button is disabled, as on Linux: during an
+// exam with no answer ticked it asks for one. The dialog manager sends a disabled button's click
+// to no one, so the key is taken before it sees it.
+LRESULT CALLBACK DialogKeys(int code, WPARAM wParam, LPARAM lParam)
+{
+    const MSG* msg = reinterpret_cast<const MSG*>(lParam);
+    if (code == MSGF_DIALOGBOX && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) {
+        HWND dialog = GetAncestor(msg->hwnd, GA_ROOT);
+        HWND def = GetDlgItem(dialog, IDOK);
+        const bool ours =
+            reinterpret_cast<DLGPROC>(GetWindowLongPtrW(dialog, DWLP_DLGPROC)) == DialogProc;
+        const bool onButton = SendMessageW(msg->hwnd, WM_GETDLGCODE, 0, 0) &
+                              (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON);
+        if (ours && def && !IsWindowEnabled(def) && IsWindowEnabled(dialog) && !onButton) {
+            reinterpret_cast<CDialogEx*>(GetWindowLongPtrW(dialog, DWLP_USER))->OnCommand(IDOK);
+            return TRUE;
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 const wchar_t* Wide(const std::u16string& s)
@@ -50,9 +72,11 @@ int CDialogEx::DoModal()
     // A box given no parent is owned by the application's main window.
     CDialogEx* owner = m_pParent;
     if (!owner && AfxGetApp() && AfxGetApp()->m_pMainWnd != this) owner = AfxGetApp()->m_pMainWnd;
+    HHOOK keys = SetWindowsHookExW(WH_MSGFILTER, DialogKeys, nullptr, GetCurrentThreadId());
     const INT_PTR result = DialogBoxParamW(
         GetModuleHandleW(nullptr), MAKEINTRESOURCEW(m_nIDTemplate), owner ? owner->m_hWnd : nullptr,
         DialogProc, reinterpret_cast<LPARAM>(this));
+    UnhookWindowsHookEx(keys);
     m_hWnd = nullptr;
     m_shownText.clear();
     return static_cast<int>(result);
