@@ -86,11 +86,13 @@ check-desktop:
 session-check: program
 	scripts/session-check build/dev/ui/vizora
 
-# Vizora for Windows, cross-built into build/windows/ with MinGW-w64; its tests run under Wine
-# in a prefix of their own, made before the build, on an X server of their own.
+# Vizora for Windows, cross-built into build/windows/ with MinGW-w64, with its installer
+# (Vizora-<version>.msi) and the portable zip; its tests run under Wine, in prefixes of their own
+# made before the build, on an X server of their own.
 windows:
 	scripts/install-deps windows
 	scripts/wine-prefix build/windows/wine
+	scripts/wine-prefix build/windows/wine-install
 	test -f build/windows/CMakeCache.txt || cmake --preset windows
 	cmake --build --preset windows -j $(JOBS)
 	scripts/wine-ctest build/windows -j 2

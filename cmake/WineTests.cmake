@@ -4,7 +4,7 @@ set(VIZORA_WINEPREFIX ${CMAKE_BINARY_DIR}/wine CACHE PATH "The Wine prefix of th
 find_program(VIZORA_WINE wine REQUIRED)
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/wine-run CONTENT [=[#!/bin/sh
 # Runs a program of the Windows build under Wine, in the tests' prefix.
-export WINEPREFIX="@VIZORA_WINEPREFIX@" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX="@VIZORA_WINEPREFIX@" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 exec "@VIZORA_WINE@" "$@"
 ]=] @ONLY)
 file(CHMOD ${CMAKE_BINARY_DIR}/wine-run PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE

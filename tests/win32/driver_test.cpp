@@ -47,9 +47,11 @@ class Program {
 public:
     Program()
     {
+        // The program of this build, or the one that VIZORA_EXE names (the installed one, say).
         std::wstring path = L"Z:" VIZORA_EXE;
         for (wchar_t& c : path)
             if (c == L'/') c = L'\\';
+        if (const wchar_t* other = _wgetenv(L"VIZORA_EXE")) path = other;
         STARTUPINFOW si{};
         si.cb = sizeof si;
         if (!CreateProcessW(path.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr,
