@@ -390,6 +390,20 @@ TEST_F(Vizora, TheClockRunsOutWhileAFeedbackBoxIsOpen)
     EXPECT_FALSE(p.Visible(IDC_RADIO_A));
 }
 
+TEST_F(Vizora, TheClockRunsOutWhileTheAboutBoxIsOpen)
+{
+    p.Click(IDOK);
+    p.Deliver(p.Main(), WM_SYSCOMMAND, 0x10);
+    ASSERT_EQ(p.Boxes().size(), 1u);
+    for (int i = 0; p.Boxes().size() < 2 && i < 20 * 60; ++i) p.Tick();
+    ASSERT_EQ(p.Boxes().size(), 2u);
+    EXPECT_EQ(p.CloseBox().title, L"Uitslag van het Examen:");
+    EXPECT_EQ(p.CloseBox().title, L"Over SportVizora");
+    EXPECT_TRUE(p.Boxes().empty());
+    EXPECT_EQ(p.Text(IDOK), L"Start Proefexamen");
+    EXPECT_EQ(p.Text(IDC_EDIT_TIME), L"20:00");
+}
+
 TEST_F(Vizora, TheWindowMenusAboutCommandOpensTheAboutBox)
 {
     for (bool duringExam : {false, true}) {

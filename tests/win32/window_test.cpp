@@ -1,0 +1,69 @@
+// What another process cannot see of the window (Wine gives it no other process's window menu):
+// the exam window run in this test's own process, on the program's resources, looked at from a
+// timer of this thread while the dialog's loop runs.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "vizora_dlg.h"
+
+#include <windows.h>
+
+namespace {
+
+HWND g_window = nullptr;
+
+BOOL CALLBACK FindExamWindow(HWND hwnd, LPARAM)
+{
+    wchar_t caption[64] = {};
+    GetWindowTextW(hwnd, caption, 64);
+    if (std::wstring(caption) != L"OefenExamen SportVizora (Versie 1.1)") return TRUE;
+    g_window = hwnd;
+    return FALSE;
+}
+
+// Runs the exam window until `look` has looked at it, then closes it with its cancel command.
+void WhileOpen(void (*look)(HWND))
+{
+    static void (*s_look)(HWND);
+    s_look = look;
+    g_window = nullptr;
+    SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
+        EnumThreadWindows(GetCurrentThreadId(), FindExamWindow, 0);
+        if (!g_window) return;
+        KillTimer(nullptr, id);
+        s_look(g_window);
+        PostMessageW(g_window, WM_COMMAND, IDCANCEL, 0);
+    });
+    CVizoraDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_NE(g_window, nullptr) << "the window never opened";
+}
+
+TEST(ExamWindow, ItsWindowMenuEndsWithASeparatorAndTheAboutItem)
+{
+    WhileOpen([](HWND hwnd) {
+        HMENU menu = GetSystemMenu(hwnd, FALSE);
+        ASSERT_NE(menu, nullptr);
+        const int count = GetMenuItemCount(menu);
+        ASSERT_GE(count, 2);
+        EXPECT_TRUE(GetMenuState(menu, count - 2, MF_BYPOSITION) & MF_SEPARATOR);
+        EXPECT_EQ(GetMenuItemID(menu, count - 1), 16u);
+        wchar_t text[64] = {};
+        GetMenuStringW(menu, count - 1, text, 64, MF_BYPOSITION);
+        EXPECT_EQ(std::wstring(text), L"&About Vizora...");
+    });
+}
+
+TEST(ExamWindow, ShowsTheProgramsIconBigAndSmallAndWhenDragged)
+{
+    WhileOpen([](HWND hwnd) {
+        HICON icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(128));
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(reinterpret_cast<HICON>(SendMessageW(hwnd, WM_GETICON, ICON_BIG, 0)), icon);
+        EXPECT_EQ(reinterpret_cast<HICON>(SendMessageW(hwnd, WM_GETICON, ICON_SMALL, 0)), icon);
+        EXPECT_EQ(reinterpret_cast<HICON>(SendMessageW(hwnd, WM_QUERYDRAGICON, 0, 0)), icon);
+    });
+}
+
+}  // namespace
