@@ -418,7 +418,20 @@ class Session:
                   ("menu item", "About Vizora...")]
         if items != wanted:
             raise Failure(f"the window menu holds {items}")
-        subprocess.run(["xdotool", "key", "a"], check=True, timeout=10)  # "&About Vizora..."
+        # "&About Vizora...". The menu tells that it shows before it has the keyboard: a key sent
+        # in between goes to the window, so it is sent again while the menu still shows.
+        for _ in range(5):
+            subprocess.run(["xdotool", "key", "a"], check=True, timeout=10)
+            end = time.monotonic() + 2
+            while not self.boxes() and time.monotonic() < end:
+                pump()
+                time.sleep(0.05)
+            try:
+                menu_shows = self.popups[-1].getState().contains(pyatspi.STATE_SHOWING)
+            except GLib.Error:
+                menu_shows = False
+            if self.boxes() or not menu_shows:
+                break
         box, text = self.box("Over SportVizora")
         lines = text.split("\n")
         if lines[0] != "SportVizora Oefenprogramma, Versie 1.1" or len(lines) != 4:
