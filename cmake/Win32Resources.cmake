@@ -7,7 +7,6 @@ ExternalProject_Add(vizora_host_tools
   BINARY_DIR ${host}
   CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DVIZORA_BUILD_UI=OFF -DBUILD_TESTING=OFF
              -DVIZORA_WIN32_RESOURCE_TOOL=ON
-  BUILD_COMMAND ${CMAKE_COMMAND} --build ${host} --target win32_resources
   BUILD_BYPRODUCTS ${host}/res/win32_resources
   INSTALL_COMMAND ""
   # Its own build knows when its sources changed.
