@@ -71,10 +71,12 @@ bench:
 orca-check: build
 	scripts/orca-check build/dev/ui/vizora
 
-# A Debian package from a Release build: build/release/vizora_<version>-1_<architecture>.deb
+# A Debian package from a Release build with the hardening flags of Debian's builds (the release
+# preset): build/release/vizora_<version>-1_<architecture>.deb. A tree configured before the
+# flags were there is configured anew.
 package:
 	scripts/install-deps package
-	test -f build/release/CMakeCache.txt || cmake --preset release
+	grep -q -- -fstack-protector-strong build/release/CMakeCache.txt 2>/dev/null || cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 	cmake --build --preset release --target package
 

@@ -11,6 +11,9 @@ a few keys go through XTEST (xdotool), as a keyboard and a mouse would send them
                               a right-click; it ends by closing the window
   session_driver.py fit       the whole window on the screen it opened on; it ends by closing
                               the window
+  session_driver.py timeout   with the program's clock sped up (faketime): the time runs out
+                              while a feedback box is open, its report opens over that box; it
+                              ends by closing the window
 """
 import os
 import re
@@ -626,10 +629,38 @@ class Session:
         self.act(self.control("push button", "Afsluiten"), "Press")
         wait_for("the window to close", lambda: self.find_app() is None or ["still open"])
 
+    def timeout_over_box(self):
+        self.waiting()
+        self.option(RIGHT_WRONG, True, True, False)
+        self.act(self.window.start, "Press")
+        self.tick("A", "0 / 0")
+        self.act(self.window.start, "Press")
+
+        def opened(titles):
+            def probe():
+                found = [b for b in self.boxes() if b.name in titles]
+                return found[0] if found else [f"boxes open: {[b.name for b in self.boxes()]}"]
+            return probe
+
+        feedback = wait_for("a feedback box", opened(("Goed Antwoord:", "Fout Antwoord:")))
+        report = wait_for("the time-out's report over the feedback box",
+                          opened(("Uitslag van het Examen:",)), 120)
+        if self.text("Tijd") != "Tijd is om!":
+            raise Failure(f"at the time-out the time reads {self.text('Tijd')!r}")
+        self.close_box(report)
+        self.close_box(feedback)
+        wait_for("no box open", lambda: not self.boxes() or ["a box is open"])
+        say("the time ran out behind a feedback box: its report opened over it, both closed")
+        self.act(self.control("push button", "Afsluiten"), "Press")
+        wait_for("the window to close", lambda: self.find_app() is None or ["still open"])
+
     def run(self, what):
         self.connect()
         if what == "desktop":
             self.desktop()
+            return
+        if what == "timeout":
+            self.timeout_over_box()
             return
         if what == "fit":
             self.waiting()

@@ -382,9 +382,11 @@ void StartUpTest::stderrThatTakesNothing()
 }
 
 // A small limit on the address space (ulimit -v). From the least that lets the loader map the
-// program's libraries to some 30 MiB above it, every start ends at once with the program's line;
-// without it, Qt went on with null images and fonts that did not load, and crashed or threw
-// std::bad_alloc at the first paint.
+// program's libraries to some 100 MiB above it, less than a whole session needs beyond them,
+// every start ends at once with the program's line; without it, Qt went on with null images,
+// threads that did not start and fonts that did not load, and crashed, froze or threw
+// std::bad_alloc, at the first paint or later in the session. (Just above the loader's least, the
+// libraries' own start can fail before the program runs: that counts as the loader's.)
 void StartUpTest::tooLittleMemory()
 {
 #if defined(__SANITIZE_ADDRESS__)
@@ -399,13 +401,19 @@ void StartUpTest::tooLittleMemory()
                     QStringLiteral("--"), QStringLiteral(VIZORA_PROGRAM)});
     };
     auto loaderFailed = [](const Ended& ended) {
-        return ended.bFinished && ended.exitCode == 127 && !ended.err.isEmpty() &&
+        if (!ended.bFinished || ended.err.isEmpty()) return false;
+        if (ended.exitStatus == QProcess::CrashExit)
+            return ended.err.first().startsWith(
+                u"terminate called after throwing an instance of "
+                u"'std::bad_alloc'");
+        return ended.exitCode == 127 &&
                ended.err.first().contains(u"error while loading shared libraries");
     };
 
     qint64 least = 16;  // MiB
-    while (least < 1024 && loaderFailed(run(least))) least += 8;
-    for (qint64 mib : {least, least + 16, least + 32}) {
+    while (least < 1024 && loaderFailed(run(least))) ++least;
+    for (qint64 mib :
+         {least, least + 1, least + 2, least + 16, least + 32, least + 64, least + 96}) {
         const Ended ended = run(mib);
         const QByteArray what = QByteArray::number(mib) + " MiB: " + ended.err.join(u'\n').toUtf8();
         QVERIFY2(ended.bFinished, what.constData());

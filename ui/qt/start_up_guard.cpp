@@ -1,6 +1,8 @@
 #include "start_up_guard.h"
 
 #include <fcntl.h>
+#include <malloc.h>
+#include <sched.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -157,23 +159,61 @@ void AvoidRuntimeFolderAtRoot()
 
 // --- memory -------------------------------------------------------------------------------------
 
-// The window, its threads' stacks, its fonts and images, and the window system's libraries take
-// some 50 MiB of address space beyond what is mapped when the program starts. A limit that leaves
-// less (ulimit -v) would not stop Qt at once: it would go on with null images, threads that do
-// not start and fonts that do not load, and crash at the first paint.
-constexpr unsigned long long kStartHeadroom = 64ull << 20;
+// What a whole session takes of the address space beyond what is mapped when the program starts:
+// measured under limits (ulimit -v) on a machine of 8 cores, a session played through its
+// accessibility interface, and a time-out over an open feedback box, ran to the end with 94 MiB
+// and failed with 88 MiB; most of it is the stacks of Qt's ten threads. Under a limit that leaves
+// less, Qt goes on with threads that do not start, null images and fonts that do not load, and
+// crashes or freezes later. The margin is a third more than the measurement.
+constexpr unsigned long long kSessionHeadroom = 128ull << 20;
+// Qt's painting starts a pooled thread for each core, each with a stack of its own.
+constexpr long kMeasuredCores = 8;
 
+unsigned long long ThreadStackSize()
+{
+    rlimit stack{};
+    constexpr unsigned long long kUnlimitedStack = 32ull << 20;  // the C library's default then
+    if (getrlimit(RLIMIT_STACK, &stack) != 0 || stack.rlim_cur == RLIM_INFINITY)
+        return kUnlimitedStack;
+    return stack.rlim_cur;
+}
+
+unsigned long long StartHeadroom()
+{
+    cpu_set_t cpus;
+    CPU_ZERO(&cpus);
+    const long cores = sched_getaffinity(0, sizeof cpus, &cpus) == 0 ? CPU_COUNT(&cpus) : 1;
+    const long more = cores > kMeasuredCores ? cores - kMeasuredCores : 0;
+    return kSessionHeadroom + static_cast<unsigned long long>(more) * ThreadStackSize();
+}
+
+// Read with system calls alone: at this point the C library's allocator may have no room left.
 bool AddressSpaceTooSmall()
 {
     rlimit limit{};
     if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return false;
     unsigned long long pages = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%llu", &pages) != 1) pages = 0;
-        std::fclose(statm);
+    const int statm = open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+    if (statm >= 0) {
+        char text[64] = {};
+        const ssize_t n = read(statm, text, sizeof text - 1);
+        for (ssize_t i = 0; i < n && text[i] >= '0' && text[i] <= '9'; ++i)
+            pages = pages * 10 + static_cast<unsigned long long>(text[i] - '0');
+        close(statm);
     }
     const auto mapped = pages * static_cast<unsigned long long>(sysconf(_SC_PAGESIZE));
-    return limit.rlim_cur < mapped + kStartHeadroom;
+    return limit.rlim_cur < mapped + StartHeadroom();
+}
+
+// Under a limit, the C library's allocator would reserve 64 MiB of address space for each thread
+// that allocates; whichever threads come first then leave no room for the stack of the next, and
+// Qt's painting waits for ever for a thread that did not start. One arena for all keeps what the
+// session takes the same from run to run.
+void OneArenaUnderLimit()
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+        mallopt(M_ARENA_MAX, 1);
 }
 
 // --- held stderr --------------------------------------------------------------------------------
@@ -387,15 +427,17 @@ bool ScaleServes(const QScreen& screen)
 bool CStartUpGuard::BeforePlatform()
 {
     OpenStandardFiles();
+    // First, before anything here allocates.
+    if (AddressSpaceTooSmall()) OutOfMemory();
+    OneArenaUnderLimit();
+    std::set_new_handler(OutOfMemory);
+    g_previousTerminate = std::set_terminate(Terminate);
     if (!PlatformAcceptable()) return false;
     if (!WindowSystemReachable()) {
         std::fputs(kNoDisplayLine, stderr);
         return false;
     }
-    if (AddressSpaceTooSmall()) OutOfMemory();
     AvoidRuntimeFolderAtRoot();
-    std::set_new_handler(OutOfMemory);
-    g_previousTerminate = std::set_terminate(Terminate);
     g_previousHandler = qInstallMessageHandler(MessageHandler);
     HoldStderr();
     AwaitAnswer();

@@ -4,7 +4,8 @@
 // each such start ends in one line of the program's own on stderr and status 1, never in a
 // crash, a hang or a window that nobody sees. Until the platform is open, what Qt and the window
 // system's libraries write to stderr is held back, and shown only when the program goes on.
-// Out of memory ends the program the same way, at any time.
+// Out of memory ends the program the same way, at any time, and so does an address space too
+// small for a whole session (ulimit -v), at once.
 class CStartUpGuard {
 public:
     // Before the QApplication: false, after the line, when the program must not go on.
