@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "control_ids.h"
+#include "exam_accessibility.h"
 #include "vizora_dlg.h"
 
 #include <windows.h>
@@ -63,6 +65,31 @@ TEST(ExamWindow, ShowsTheProgramsIconBigAndSmallAndWhenDragged)
         EXPECT_EQ(reinterpret_cast<HICON>(SendMessageW(hwnd, WM_GETICON, ICON_BIG, 0)), icon);
         EXPECT_EQ(reinterpret_cast<HICON>(SendMessageW(hwnd, WM_GETICON, ICON_SMALL, 0)), icon);
         EXPECT_EQ(reinterpret_cast<HICON>(SendMessageW(hwnd, WM_QUERYDRAGICON, 0, 0)), icon);
+    });
+}
+
+// Windows names an edit by the label before it in the template's order; these have none there.
+TEST(ExamWindow, NamesItsReadOnlyEditsByTheLabelsBesideThemOrTheirFrame)
+{
+    WhileOpen([](HWND hwnd) {
+        const struct {
+            int id;
+            std::u16string name;
+        } edits[] = {
+            {IDC_EDIT_QUESTION, u"Vraagstelling"},
+            {IDC_EDIT_ANSWER_A, u"Antwoord A"},
+            {IDC_EDIT_ANSWER_B, u"Antwoord B"},
+            {IDC_EDIT_ANSWER_C, u"Antwoord C"},
+            {IDC_EDIT_TIME, u"Tijd"},
+            {IDC_EDIT_SCORE, u"Score"},
+            {IDC_EDIT_QUESTION_NUMBER, u"Vraag Nummer"},
+        };
+        for (const auto& e : edits) {
+            const std::u16string name = ReadOnlyEditName(hwnd, e.id);
+            EXPECT_EQ(std::wstring(name.begin(), name.end()),
+                      std::wstring(e.name.begin(), e.name.end()))
+                << "edit " << e.id;
+        }
     });
 }
 
