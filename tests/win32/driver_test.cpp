@@ -429,19 +429,57 @@ TEST_F(Vizora, TheWindowMenusAboutCommandOpensTheAboutBox)
     }
 }
 
-TEST_F(Vizora, TheAboutBoxClosesWithEscapeAndItsCloseBox)
+// Every way out of the About box: the keys as the dialog manager takes them from the box's
+// focused control, Escape's command and the close box; the program goes on behind it.
+struct AboutExit {
+    const char* name;
+    void (*close)(const Program& p, HWND box);
+    friend void PrintTo(const AboutExit& e, std::ostream* os) { *os << e.name; }
+};
+
+class AboutBoxExit : public Vizora, public testing::WithParamInterface<AboutExit> {};
+
+TEST_P(AboutBoxExit, ClosesTheBoxAndLeavesTheProgramRunning)
 {
-    p.Deliver(p.Main(), WM_SYSCOMMAND, 0x10);
-    ASSERT_EQ(p.Boxes().size(), 1u);
-    HWND box = p.Boxes()[0].hwnd;
-    p.CloseWith(box, box, WM_COMMAND, IDCANCEL);  // Escape's command
-    EXPECT_TRUE(p.Boxes().empty());
-    p.Deliver(p.Main(), WM_SYSCOMMAND, 0x10);
-    ASSERT_EQ(p.Boxes().size(), 1u);
-    box = p.Boxes()[0].hwnd;
-    p.CloseWith(box, box, WM_CLOSE);
-    EXPECT_TRUE(p.Boxes().empty());
-    EXPECT_FALSE(p.Ended(0));
+    for (bool duringExam : {false, true}) {
+        SCOPED_TRACE(duringExam ? "during an exam" : "waiting");
+        if (duringExam) p.Click(IDOK);
+        p.Deliver(p.Main(), WM_SYSCOMMAND, 0x10);
+        ASSERT_EQ(p.Boxes().size(), 1u);
+        HWND box = p.Boxes()[0].hwnd;
+        GetParam().close(p, box);
+        for (int i = 0; i < 200 && IsWindow(box); ++i) Sleep(5);
+        EXPECT_FALSE(IsWindow(box));
+        EXPECT_TRUE(p.Boxes().empty());
+        EXPECT_FALSE(p.Ended(0));
+        EXPECT_EQ(p.Text(IDOK), duringExam ? L"Antwoord Bevestigen!" : L"Start Proefexamen");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, AboutBoxExit,
+    testing::Values(
+        AboutExit{"EnterKey", [](const Program& p, HWND) { p.Key(VK_RETURN); }},
+        AboutExit{"EscapeKey", [](const Program& p, HWND) { p.Key(VK_ESCAPE); }},
+        AboutExit{"CancelCommand",
+                  [](const Program& p, HWND box) { p.Deliver(box, WM_COMMAND, IDCANCEL); }},
+        AboutExit{"CloseBox", [](const Program& p, HWND box) { p.Deliver(box, WM_CLOSE); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The window menu's own commands keep their usual effect, waiting or during an exam.
+TEST_F(Vizora, TheWindowMenusMinimiseAndRestoreKeepTheirEffect)
+{
+    for (bool duringExam : {false, true}) {
+        SCOPED_TRACE(duringExam ? "during an exam" : "waiting");
+        if (duringExam) p.Click(IDOK);
+        p.Deliver(p.Main(), WM_SYSCOMMAND, SC_MINIMIZE);
+        EXPECT_TRUE(IsIconic(p.Main()));
+        p.Deliver(p.Main(), WM_SYSCOMMAND, SC_RESTORE);
+        EXPECT_FALSE(IsIconic(p.Main()));
+        EXPECT_TRUE(IsWindowVisible(p.Main()));
+        EXPECT_TRUE(p.Boxes().empty());
+        EXPECT_EQ(p.Text(IDOK), duringExam ? L"Antwoord Bevestigen!" : L"Start Proefexamen");
+    }
 }
 
 TEST_F(Vizora, AfsluitenEndsTheProgram)
@@ -456,11 +494,18 @@ TEST_F(Vizora, EscapeEndsTheProgram)
     EXPECT_TRUE(p.Ended());
 }
 
-TEST_F(Vizora, TheCloseBoxEndsTheProgramAlsoDuringAnExam)
+// The close box ends the program with no report: a box would keep it waiting.
+class CloseBoxEnd : public Vizora, public testing::WithParamInterface<bool> {};
+
+TEST_P(CloseBoxEnd, EndsTheProgramWithNoReport)
 {
-    p.Click(IDOK);
+    if (GetParam()) p.Click(IDOK);
     p.Deliver(p.Main(), WM_SYSCOMMAND, SC_CLOSE);
     EXPECT_TRUE(p.Ended());
 }
+
+INSTANTIATE_TEST_SUITE_P(Moments, CloseBoxEnd, testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "DuringAnExam" : "Waiting");
+});
 
 }  // namespace
