@@ -93,4 +93,43 @@ TEST(ExamWindow, NamesItsReadOnlyEditsByTheLabelsBesideThemOrTheirFrame)
     });
 }
 
+// Wine's Tahoma is wider than the font the template was laid out in: every label still shows its
+// caption on one line, and reaches no control beside it.
+TEST(ExamWindow, ItsLabelsHoldTheirCaptionsOnOneLine)
+{
+    WhileOpen([](HWND hwnd) {
+        const auto rectOf = [hwnd](HWND w) {
+            RECT r;
+            GetWindowRect(w, &r);
+            MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&r), 2);
+            return r;
+        };
+        HFONT font = reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0));
+        int labels = 0;
+        for (HWND w = GetWindow(hwnd, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
+            wchar_t cls[16] = {}, text[256] = {};
+            GetClassNameW(w, cls, 16);
+            if (_wcsicmp(cls, L"Static") != 0) continue;
+            ++labels;
+            const int n = GetWindowTextW(w, text, 256);
+            HDC dc = GetDC(w);
+            HGDIOBJ old = SelectObject(dc, font);
+            SIZE size{};
+            GetTextExtentPoint32W(dc, text, n, &size);
+            SelectObject(dc, old);
+            ReleaseDC(w, dc);
+            const RECT r = rectOf(w);
+            EXPECT_GE(r.right - r.left, size.cx) << "label " << labels;
+            for (HWND o = GetWindow(hwnd, GW_CHILD); o; o = GetWindow(o, GW_HWNDNEXT)) {
+                const RECT other = rectOf(o);
+                if (o == w || other.bottom <= r.top || other.top >= r.bottom) continue;
+                if (other.left >= r.left) {
+                    EXPECT_LE(r.right, other.left) << "label " << labels;
+                }
+            }
+        }
+        EXPECT_EQ(labels, 3);
+    });
+}
+
 }  // namespace

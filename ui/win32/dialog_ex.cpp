@@ -1,5 +1,8 @@
 #include "dialog_ex.h"
 
+#include <algorithm>
+#include <string>
+
 #include "data_exchange.h"
 
 // After the program's own headers: windows.h makes macros of some of their names.
@@ -53,6 +56,72 @@ LRESULT CALLBACK DialogKeys(int code, WPARAM wParam, LPARAM lParam)
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
+// The one-line width of a label's text in the dialog's font: a prefix '&' shows as an underline.
+LONG OneLineWidth(HWND label, HFONT font)
+{
+    wchar_t raw[512] = {};
+    const int n = GetWindowTextW(label, raw, 512);
+    std::wstring text;
+    const bool prefix = !(GetWindowLongW(label, GWL_STYLE) & SS_NOPREFIX);
+    for (int i = 0; i < n; ++i) {
+        if (prefix && raw[i] == L'&' && i + 1 < n) ++i;
+        text += raw[i];
+    }
+    HDC dc = GetDC(label);
+    HGDIOBJ old = SelectObject(dc, font);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, old);
+    ReleaseDC(label, dc);
+    return size.cx;
+}
+
+// A font a little wider than the one the template was laid out in (Wine's Tahoma) would break a
+// label's caption onto a line it has no room for: the label grows on its line to the right, up to
+// short of the next control there or its frame's line, and what that leaves short to the left,
+// where there is room enough; else it stays as it is.
+void WidenClippedLabels(HWND dialog)
+{
+    HFONT font = reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0));
+    const auto rectOf = [dialog](HWND w) {
+        RECT r;
+        GetWindowRect(w, &r);
+        MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
+        return r;
+    };
+    for (HWND label = GetWindow(dialog, GW_CHILD); label; label = GetWindow(label, GW_HWNDNEXT)) {
+        wchar_t cls[16] = {};
+        GetClassNameW(label, cls, 16);
+        if (_wcsicmp(cls, L"Static") != 0 ||
+            (GetWindowLongW(label, GWL_STYLE) & SS_TYPEMASK) != SS_LEFT)
+            continue;
+        const RECT r = rectOf(label);
+        const LONG needed = OneLineWidth(label, font);
+        if (needed <= r.right - r.left) continue;
+        RECT client;
+        GetClientRect(dialog, &client);
+        LONG leftLimit = client.left, rightLimit = client.right;
+        for (HWND w = GetWindow(dialog, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
+            const RECT o = rectOf(w);
+            if (w == label || o.bottom <= r.top || o.top >= r.bottom) continue;
+            if (o.left >= r.right) {
+                rightLimit = std::min(rightLimit, o.left - 1);
+            } else if (o.right <= r.left) {
+                leftLimit = std::max(leftLimit, o.right + 1);
+            } else if (o.left <= r.left && o.right >= r.right) {
+                // A frame around it: inside its lines.
+                leftLimit = std::max(leftLimit, o.left + 1);
+                rightLimit = std::min(rightLimit, o.right - 1);
+            }
+        }
+        const LONG right = std::min(r.left + needed, std::max(rightLimit, r.right));
+        const LONG left = right - needed;
+        if (left < std::min(leftLimit, r.left)) continue;
+        SetWindowPos(label, nullptr, left, r.top, needed, r.bottom - r.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
 const wchar_t* Wide(const std::u16string& s)
 {
     return reinterpret_cast<const wchar_t*>(s.c_str());
@@ -88,6 +157,7 @@ bool CDialogEx::HandleMessage(HWND hwnd, unsigned message, std::uintptr_t wParam
     switch (message) {
         case WM_INITDIALOG:
             m_hWnd = hwnd;
+            WidenClippedLabels(hwnd);
             result = OnInitDialog() ? TRUE : FALSE;
             return true;
         case WM_COMMAND:
