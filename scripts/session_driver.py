@@ -435,7 +435,15 @@ class Session:
                 menu_shows = False
             if self.boxes() or not menu_shows:
                 break
-        box, text = self.box("Over SportVizora")
+        try:
+            box, text = self.box("Over SportVizora")
+        except Failure as e:  # unheard, or not there at all? And where did the keys go?
+            search = ["xdotool", "search", "--onlyvisible", "--name", "^Over SportVizora$"]
+            mapped = subprocess.run(search, capture_output=True, text=True, timeout=10).stdout
+            focused = subprocess.run(["xdotool", "getwindowfocus", "getwindowname"],
+                                     capture_output=True, text=True, timeout=10).stdout.strip()
+            raise Failure(f"{e}; the X server shows {len(mapped.split())} About boxes, the menu "
+                          f"shows {menu_shows}, the keyboard is with {focused!r}") from None
         lines = text.split("\n")
         if lines[0] != "SportVizora Oefenprogramma, Versie 1.1" or len(lines) != 4:
             raise Failure(f"the About box says {text!r}")
