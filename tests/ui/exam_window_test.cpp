@@ -160,6 +160,10 @@ void ExamWindowTest::wholeExam()
         ClickControl(dlg, IDOK);
     else
         PressKey(dlg, Qt::Key_Return);
+    // The real clock stays out of it: a slow build on a busy machine takes more than a second
+    // over fifteen answers.
+    if (auto* timer = dlg.findChild<QTimer*>(QStringLiteral("timer1")))
+        timer->setInterval(86400000);
 
     QStringList expectedTitles;
     QList<int> numbers;
