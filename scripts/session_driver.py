@@ -641,6 +641,7 @@ class Session:
         self.waiting()
         self.option(RIGHT_WRONG, True, True, False)
         self.act(self.window.start, "Press")
+        self.exam("0 / 0")  # the Press clicks later: a tick before the exam finds A hidden
         self.tick("A", "0 / 0")
         self.act(self.window.start, "Press")
 
