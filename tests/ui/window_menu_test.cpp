@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 #include "about_dlg.h"
 #include "control_ids.h"
@@ -51,6 +52,8 @@ private Q_SLOTS:
     void menuOpens();
     void rightClickOnControlOpensNoMenu();
     void contextKeyInAnEdit();
+    void modifiedKeysTickNothing_data();
+    void modifiedKeysTickNothing();
     void aboutItem();
     void aboutBoxCloses_data();
     void aboutBoxCloses();
@@ -135,6 +138,55 @@ void WindowMenuTest::contextKeyInAnEdit()
     QVERIFY(menu);
     QVERIFY(menu != dlg.GetSystemMenu(false));
     menu->close();
+}
+
+void WindowMenuTest::modifiedKeysTickNothing_data()
+{
+    // Without a window manager Qt may not hold the window active after a box has closed: its
+    // shortcuts then wait, and the key goes to the control with the focus as it is.
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::addColumn<bool>("active");
+    QTest::addColumn<int>("ticked");  // the answer ticked before the key, -1 none
+    const QKeyCombination altSpace(Qt::AltModifier, Qt::Key_Space);
+    QTest::addRow("Alt+Space") << altSpace << true << -1;
+    QTest::addRow("Alt+Space, window not active") << altSpace << false << -1;
+    QTest::addRow("Alt+Space, window not active, B ticked") << altSpace << false << 1;
+    QTest::addRow("Ctrl+Space") << QKeyCombination(Qt::ControlModifier, Qt::Key_Space) << false
+                                << -1;
+    QTest::addRow("Ctrl+Alt+Space")
+        << QKeyCombination(Qt::ControlModifier | Qt::AltModifier, Qt::Key_Space) << false << -1;
+    QTest::addRow("Alt+Select") << QKeyCombination(Qt::AltModifier, Qt::Key_Select) << false << -1;
+    QTest::addRow("Alt+Down, A ticked")
+        << QKeyCombination(Qt::AltModifier, Qt::Key_Down) << true << 0;
+    QTest::addRow("Ctrl+Up, B ticked")
+        << QKeyCombination(Qt::ControlModifier, Qt::Key_Up) << false << 1;
+}
+
+// A key with Alt or Ctrl ticks no answer, whether or not the window is active; Alt+Space opens
+// the window menu either way.
+void WindowMenuTest::modifiedKeysTickNothing()
+{
+    QFETCH(QKeyCombination, key);
+    QFETCH(bool, active);
+    QFETCH(int, ticked);
+    CVizoraDlg& dlg = *m_dlg;
+    ClickControl(dlg, IDOK);
+    if (ticked >= 0) ClickControl(dlg, IDC_RADIO_A + ticked);
+    QWidget* radio = Control(dlg, IDC_RADIO_A + std::max(ticked, 0));
+    radio->setFocus(Qt::OtherFocusReason);
+    QWidget elsewhere;  // a window that holds the keyboard in Qt's eyes
+    if (!active) {
+        elsewhere.setGeometry(0, 0, 40, 40);
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+    }
+    PressKey(dlg, key.key(), key.keyboardModifiers());
+    VerifyState(dlg, ticked < 0 ? ExamState::AwaitingAnswer : ExamState::AnswerTicked, ticked);
+    if (QTest::currentTestFailed()) return;
+    const bool menuWanted = key == QKeyCombination(Qt::AltModifier, Qt::Key_Space);
+    QCOMPARE(OpenMenu() == dlg.GetSystemMenu(false), menuWanted);
+    if (OpenMenu()) OpenMenu()->close();
 }
 
 void WindowMenuTest::aboutItem()

@@ -67,6 +67,7 @@ void CDialogEx::Create()
             });
         }
     }
+    InstallModifiedKeyGuard(*this);
     for (QButtonGroup* group : m_built.radioGroups) InstallRadioGroupArrows(group);
     if (tpl->style & WS_SYSMENU) MakeSystemMenu(*tpl);
 

@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QKeyEvent>
 
+#include "dialog_ex.h"
+
 namespace {
 
 class RadioGroupArrows : public QObject {
@@ -42,7 +44,47 @@ private:
     QButtonGroup* m_group;
 };
 
+class ModifiedKeyGuard : public QObject {
+public:
+    explicit ModifiedKeyGuard(CDialogEx& dlg) : QObject(&dlg), m_dlg(dlg) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        if (!(mods & (Qt::AltModifier | Qt::ControlModifier))) return false;
+        switch (key->key()) {
+            case Qt::Key_Space:
+                if (mods == Qt::AltModifier && event->type() == QEvent::KeyPress &&
+                    !key->isAutoRepeat() && m_dlg.GetSystemMenu(false))
+                    m_dlg.OpenSystemMenu(m_dlg.mapToGlobal(QPoint(0, 0)));
+                return true;
+            case Qt::Key_Select:
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+            case Qt::Key_Left:
+            case Qt::Key_Right:
+                // An edit keeps Ctrl+arrows for moving its cursor by words.
+                return qobject_cast<QAbstractButton*>(watched) != nullptr;
+            default:
+                return false;
+        }
+    }
+
+private:
+    CDialogEx& m_dlg;
+};
+
 }  // namespace
+
+void InstallModifiedKeyGuard(CDialogEx& dlg)
+{
+    auto* guard = new ModifiedKeyGuard(dlg);
+    dlg.installEventFilter(guard);
+    for (const DialogControl& c : dlg.Controls()) c.widget->installEventFilter(guard);
+}
 
 void InstallRadioGroupArrows(QButtonGroup* group)
 {
