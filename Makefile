@@ -3,7 +3,7 @@
 # A build tree is configured only when it has none yet: after that, CMake configures it anew by
 # itself whenever a CMake file changes.
 .PHONY: all program build test sanitize fuzz memcheck bench package check-desktop session-check \
-	orca-check lint clang fresh-check run windows clean
+	orca-check lint clang fresh-check run windows web clean
 
 all: build
 
@@ -98,6 +98,14 @@ windows:
 	test -f build/windows/CMakeCache.txt || cmake --preset windows
 	cmake --build --preset windows -j $(JOBS)
 	scripts/wine-ctest build/windows -j 2
+
+# Vizora for the browser, built with Emscripten into build/web-build; the engine tests run there
+# under Node.
+web:
+	scripts/install-deps web
+	test -f build/web-build/CMakeCache.txt || cmake --preset web
+	cmake --build --preset web -j $(JOBS)
+	ctest --preset web
 
 # The program and the tests built with clang++ in build/clang, any warning an error, and run.
 clang:
