@@ -185,6 +185,16 @@ int main(int argc, char* argv[])
     Tickable(new QCheckBox(QStringLiteral("Oplossing geven na elk Foutief  Antwoord"), &dlg),
              QRect(535, 501, 283, 17), true);
 
+    // The two widgets that a screen reader alone is told of: the notification and what labels
+    // answer B when a question lands on it. Hidden, at no size, never focused or clicked.
+    for (int i = 0; i < 2; ++i) {
+        auto* unseen = new QWidget(&dlg);
+        unseen->setAttribute(Qt::WA_TransparentForMouseEvents);
+        unseen->setFocusPolicy(Qt::NoFocus);
+        unseen->setGeometry(0, 0, 0, 0);
+        unseen->hide();
+    }
+
     dlg.resize(949, 543);
     start->setFocus();
 #ifdef HAND_WINDOW_PRINT_LAYOUT
