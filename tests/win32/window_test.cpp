@@ -6,7 +6,7 @@
 #include <string>
 
 #include "control_ids.h"
-#include "exam_accessibility.h"
+#include "edit_names.h"
 #include "vizora_dlg.h"
 
 #include <windows.h>

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QMetaObject>
-#include <QString>
+#include <string>
+
+#include "screen_reader.h"
 
 class CDialogEx;
-class QAbstractButton;
-class QWidget;
 
 // What the exam window tells a screen reader beyond its controls' captions, kept up to date after
-// every push. Nothing of it shows on the screen.
+// every push. Nothing of it shows on the screen. The layer's CScreenReader makes the calls; where
+// it follows nothing more than the controls (Win32), this is all left out.
 // - While the program waits, "Start Proefexamen" is described by the instructions, the options
 //   ticked and where the time is heard; after a reset the focus goes there.
 // - Each answer's text is its radio's accessible description, and the question labels all three.
@@ -34,24 +34,18 @@ public:
     // options as the reset left them.
     void AfterReset();
     // The status bar's description: time, score and question number as the last push showed them.
-    QString StatusText() const;
+    std::u16string StatusText() const;
 
 private:
-    void Notify(const QString& text);
+    void Notify(const std::u16string& text);
     void DescribeStart(bool examShown);
     void NoticeOptionsCleared();
 
     CDialogEx& m_dlg;
-    QWidget* m_statusBar = nullptr;
-    QAbstractButton* m_radios[3] = {};
-    QAbstractButton* m_options[4] = {};  // 1012, 1013, 1014, 1017
-    bool m_optionMarks[4] = {};          // as the last push left them
-    QWidget* m_question = nullptr;
-    QWidget* m_start = nullptr;
-    QWidget* m_notice = nullptr;         // a notification, shown anew for every message
-    QWidget* m_questionWithA = nullptr;  // what labels answer B when a question lands on it
+    CScreenReader m_reader;
+    bool m_bFollows;             // the layer tells more than the controls
+    bool m_optionMarks[4] = {};  // as the last push left them
     bool m_landedOnB = false;
-    QMetaObject::Connection m_focusWatch;
     bool m_examShown = false;
     bool m_pushed = false;
     // How often the dialog's texts had changed at the last push: the question, its number, the
@@ -60,7 +54,7 @@ private:
     unsigned m_seenQuestionNumber = 0;
     unsigned m_seenAnswers[3] = {};
     unsigned m_seenTime = 0;
-    QString m_startDescription;
+    std::u16string m_startDescription;
 };
 
 // The roles that a screen reader finds the window's frame, status bar and notifications by;

@@ -1,8 +1,11 @@
-#include "exam_accessibility.h"
+// The screen reader's calls on Windows: the system reads the standard controls by themselves,
+// and the layer names the read-only edits (edit_names.h); it follows nothing more of the window.
+#include "screen_reader.h"
 
 #include <algorithm>
 
 #include "dialog_ex.h"
+#include "edit_names.h"
 
 // After the program's own headers: windows.h makes macros of some of their names.
 #include <windows.h>
@@ -82,25 +85,74 @@ std::u16string ReadOnlyEditName(HWND dialog, int id)
     return frame ? Caption(frame->hwnd) : std::u16string();
 }
 
-ExamAccessibility::ExamAccessibility(CDialogEx& dlg) : m_hWnd(dlg.GetSafeHwnd())
+struct CScreenReader::Layer {
+    IAccPropServices* pServices = nullptr;
+    bool bComStarted = false;
+};
+
+void CScreenReader::Install() {}
+
+bool CScreenReader::FollowsTheWindow()
 {
-    m_bComStarted = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    return false;
+}
+
+CScreenReader::CScreenReader(CDialogEx& dlg) : m_pLayer(std::make_unique<Layer>())
+{
+    const HWND hWnd = dlg.GetSafeHwnd();
+    m_pLayer->bComStarted = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                                IID_IAccPropServices, reinterpret_cast<void**>(&m_pServices))))
+                                IID_IAccPropServices,
+                                reinterpret_cast<void**>(&m_pLayer->pServices))))
         return;
-    for (HWND w = GetWindow(m_hWnd, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
+    for (HWND w = GetWindow(hWnd, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
         wchar_t cls[16] = {};
         GetClassNameW(w, cls, 16);
         if (_wcsicmp(cls, L"Edit") != 0 || !(GetWindowLongW(w, GWL_STYLE) & ES_READONLY)) continue;
-        const std::u16string name = ReadOnlyEditName(m_hWnd, GetDlgCtrlID(w));
+        const std::u16string name = ReadOnlyEditName(hWnd, GetDlgCtrlID(w));
         if (!name.empty())
-            m_pServices->SetHwndPropStr(w, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                                        PROPID_ACC_NAME, reinterpret_cast<LPCWSTR>(name.c_str()));
+            m_pLayer->pServices->SetHwndPropStr(w, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                                PROPID_ACC_NAME,
+                                                reinterpret_cast<LPCWSTR>(name.c_str()));
     }
 }
 
-ExamAccessibility::~ExamAccessibility()
+CScreenReader::~CScreenReader()
 {
-    if (m_pServices) m_pServices->Release();
-    if (m_bComStarted) CoUninitialize();
+    if (m_pLayer->pServices) m_pLayer->pServices->Release();
+    if (m_pLayer->bComStarted) CoUninitialize();
 }
+
+// Never called where FollowsTheWindow() is false.
+void CScreenReader::MakeStatusBar(int, std::function<std::u16string()>) {}
+void CScreenReader::StatusChanged() {}
+void CScreenReader::LabelBy(int, int) {}
+void CScreenReader::LabelByText(int, const std::u16string&) {}
+void CScreenReader::SetDescription(int, const std::u16string&) {}
+void CScreenReader::Notify(const std::u16string&) {}
+void CScreenReader::OnFocusLeaving(int, std::function<void()>) {}
+std::u16string CScreenReader::Name(int) const
+{
+    return {};
+}
+bool CScreenReader::IsChecked(int) const
+{
+    return false;
+}
+bool CScreenReader::IsVisible(int) const
+{
+    return false;
+}
+bool CScreenReader::HasFocus(int) const
+{
+    return false;
+}
+int CScreenReader::FocusedControl() const
+{
+    return 0;
+}
+bool CScreenReader::WindowHoldsNoFocus() const
+{
+    return false;
+}
+void CScreenReader::SetFocus(int) {}
