@@ -3,7 +3,7 @@
 # A build tree is configured only when it has none yet: after that, CMake configures it anew by
 # itself whenever a CMake file changes.
 .PHONY: all program build test sanitize fuzz memcheck bench package check-desktop session-check \
-	orca-check lint clang fresh-check run windows web clean
+	orca-check lint clang fresh-check run windows web serve clean
 
 all: build
 
@@ -99,13 +99,19 @@ windows:
 	cmake --build --preset windows -j $(JOBS)
 	scripts/wine-ctest build/windows -j 2
 
-# Vizora for the browser, built with Emscripten into build/web-build; the engine tests run there
-# under Node.
+# Vizora for the browser, built with Emscripten in build/web-build: build/web is the folder to
+# publish. The engine tests run under Node, the page's tests in headless Chromium.
 web:
 	scripts/install-deps web
 	test -f build/web-build/CMakeCache.txt || cmake --preset web
 	cmake --build --preset web -j $(JOBS)
 	ctest --preset web
+
+# The page served on 127.0.0.1 for a trial in a browser on this computer (PORT, 8080).
+PORT ?= 8080
+serve:
+	test -f build/web/index.html || $(MAKE) web
+	scripts/serve-web build/web $(PORT)
 
 # The program and the tests built with clang++ in build/clang, any warning an error, and run.
 clang:

@@ -1,0 +1,27 @@
+# Puts the page together in OUT: the program from PROGRAM_DIR, the page's files from PAGE_DIR,
+# the icons that they name from ICON_DIR, and the service worker with the list of them all and a
+# cache name from their contents, so that a new build replaces what a browser keeps.
+set(page_files index.html start.js vizora.css manifest.webmanifest)
+set(icons ${APP_ID}.svg ${APP_ID}-32.png ${APP_ID}-96.png ${APP_ID}-128.png ${APP_ID}-256.png)
+
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT}/icons)
+foreach(f IN LISTS page_files)
+  file(COPY ${PAGE_DIR}/${f} DESTINATION ${OUT})
+endforeach()
+file(COPY ${PROGRAM_DIR}/vizora.js ${PROGRAM_DIR}/vizora.wasm DESTINATION ${OUT})
+set(listed "'./'")
+set(contents "")
+foreach(f IN LISTS page_files ITEMS vizora.js vizora.wasm)
+  string(APPEND listed ", '${f}'")
+  file(SHA256 ${OUT}/${f} sum)
+  string(APPEND contents ${sum})
+endforeach()
+foreach(f IN LISTS icons)
+  file(COPY ${ICON_DIR}/${f} DESTINATION ${OUT}/icons)
+  string(APPEND listed ", 'icons/${f}'")
+endforeach()
+string(SHA256 version "${contents}")
+string(SUBSTRING ${version} 0 16 VIZORA_WEB_VERSION)
+set(VIZORA_WEB_FILES ${listed})
+configure_file(${PAGE_DIR}/sw.js.in ${OUT}/sw.js @ONLY)
