@@ -1,0 +1,184 @@
+#!/usr/bin/python3
+"""The page in a real browser, driven through WebDriver as a candidate uses it: it opens waiting,
+a whole 15-question exam is played by clicks to its report, and no command reaches the window
+behind a box. tests/web/exam_page_test.py --page FOLDER --browser chromium --viewport phone"""
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+from selenium import webdriver
+from selenium.common.exceptions import WebDriverException
+from selenium.webdriver.chrome.service import Service as ChromeService
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+ARGS = None
+INSTRUCTIONS = 'Klik op "Start Proefexamen" om een examen te starten.\n'
+CAPTION = 'OefenExamen SportVizora (Versie 1.1)'
+VIEWPORTS = {'desktop': (1280, 900), 'phone': (390, 844)}
+
+
+def serve(folder):
+    """The page served from 127.0.0.1 on a free port, by the server that make serve runs."""
+    script = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'scripts',
+                          'serve-web')
+    server = subprocess.Popen([sys.executable, script, folder, '0'], stdout=subprocess.PIPE,
+                              stderr=subprocess.DEVNULL, text=True)
+    return server, server.stdout.readline().strip()
+
+
+def chromium(profile, viewport):
+    options = webdriver.ChromeOptions()
+    options.binary_location = shutil.which('chromium') or '/usr/bin/chromium'
+    options.add_argument('--headless=new')
+    options.add_argument('--user-data-dir=' + profile)
+    options.add_argument('--no-first-run')
+    options.add_argument('--disable-gpu')
+    if os.geteuid() == 0:
+        options.add_argument('--no-sandbox')  # Chromium's sandbox refuses to run as root
+    width, height = VIEWPORTS[viewport]
+    if viewport == 'phone':
+        options.add_experimental_option('mobileEmulation', {
+            'deviceMetrics': {'width': width, 'height': height, 'pixelRatio': 3, 'touch': True}})
+    else:
+        options.add_argument('--window-size=%d,%d' % (width, height))
+    options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
+    service = ChromeService(shutil.which('chromedriver') or '/usr/bin/chromedriver')
+    return webdriver.Chrome(service=service, options=options)
+
+
+class ExamPage(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server, cls.url = serve(ARGS.page)
+        cls.profile = tempfile.mkdtemp(prefix='vizora-web-')
+        try:
+            cls.driver = chromium(cls.profile, ARGS.viewport)
+        except WebDriverException:
+            cls.tearDownClass()
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        if getattr(cls, 'driver', None):
+            cls.driver.quit()
+        cls.server.terminate()
+        cls.server.wait()
+        shutil.rmtree(cls.profile, ignore_errors=True)
+
+    def setUp(self):
+        self.driver.get(self.url)
+        self.wait_for(lambda: self.text(1) == 'Start Proefexamen', 'the window opens')
+
+    def tearDown(self):
+        errors = [e for e in self.driver.get_log('browser') if e['level'] == 'SEVERE']
+        self.assertEqual(errors, [], 'the browser reported errors')
+
+    # What the page shows, read as a user would find it.
+    def wait_for(self, condition, what, timeout=10):
+        WebDriverWait(self.driver, timeout, poll_frequency=0.05).until(
+            lambda _: condition(), 'waited in vain: ' + what)
+
+    def control(self, id):
+        return self.driver.find_element(By.CSS_SELECTOR, '.main .c%d' % id)
+
+    def text(self, id):
+        return self.driver.execute_script(
+            'var e = document.querySelector(".main .c" + arguments[0]);'
+            'return !e ? null : "value" in e && e.tagName !== "BUTTON" ? e.value : e.textContent;',
+            id)
+
+    def box(self):
+        """The open box's title and text, or None."""
+        return self.driver.execute_script(
+            'var d = [...document.querySelectorAll("dialog.msgbox[open]")].pop();'
+            'return d ? [d.querySelector("h2").textContent, d.querySelector(".text").textContent]'
+            '         : null;')
+
+    def close_box(self):
+        title_text = self.box()
+        self.driver.find_element(By.CSS_SELECTOR, 'dialog.msgbox[open] .ok').click()
+        self.wait_for(lambda: self.box() != title_text, 'the box closes')
+        return title_text
+
+    def click(self, id, part=''):
+        self.control(id).find_element(By.CSS_SELECTOR, part).click() if part else \
+            self.control(id).click()
+
+    def test_opens_waiting(self):
+        d = self.driver
+        self.assertEqual(d.title, CAPTION)
+        self.assertEqual(d.find_element(By.CSS_SELECTOR, '.main h1').text, CAPTION)
+        self.assertTrue(self.text(1003).startswith(INSTRUCTIONS))
+        for radio in (1000, 1001, 1002):
+            self.assertFalse(self.control(radio).is_displayed())
+        self.assertTrue(self.control(1).is_enabled())
+        self.assertEqual(d.switch_to.active_element, self.control(1))
+        self.assertIsNone(self.box())
+
+    def test_a_whole_exam_by_clicks_ends_in_the_report(self):
+        self.click(1)
+        self.wait_for(lambda: self.text(1) == 'Antwoord Bevestigen!', 'the exam starts')
+        self.assertEqual(self.text(1008), '20:00')
+        asked = []
+        report = None
+        for n in range(15):
+            self.wait_for(lambda: self.control(1000).is_displayed(), 'question %d' % (n + 1))
+            asked.append(self.text(1010))
+            self.click(1000 + n % 3, 'input')
+            self.wait_for(lambda: self.control(1).is_enabled(), 'the answer is taken')
+            self.click(1)
+            # A wrong answer shows the solution first; the last answer ends in the report.
+            self.wait_for(lambda: self.box() is not None or
+                          (self.text(1009).endswith('/ %d' % (n + 1)) and
+                           not self.control(1).is_enabled()), 'answer %d counted' % (n + 1))
+            while self.box() is not None:
+                title, text = self.close_box()
+                if title == 'ExamenUitslag:':
+                    report = text
+        self.assertEqual(len(set(asked)), 15, 'fifteen different questions')
+        self.assertIsNotNone(report, 'the report box came')
+        self.assertTrue(report.startswith('Het ProefExamen zit erop!\nU hebt 15 vragen beantwoord'))
+        self.wait_for(lambda: self.text(1) == 'Start Proefexamen', 'waiting again')
+        self.assertTrue(self.text(1003).startswith(INSTRUCTIONS))
+
+    def test_no_command_reaches_the_window_behind_a_box(self):
+        self.click(1)
+        self.wait_for(lambda: self.text(1) == 'Antwoord Bevestigen!', 'the exam starts')
+        question = self.text(1003)
+        # Enter with no answer ticked: the default button's click asks for one.
+        self.driver.switch_to.active_element.send_keys(Keys.ENTER)
+        self.wait_for(lambda: self.box() is not None, 'the request box')
+        self.assertEqual(self.box(), ['Vizora', 'Gelieve eerst een antwoord te selecteren'])
+        # The page behind is inert for the user's clicks; a click sent by script is not, and
+        # the window still takes none of them while the box is open.
+        for id, part in ((2, ''), (1015, ''), (1000, 'input'), (1013, 'input')):
+            self.driver.execute_script('arguments[0].click()',
+                                       self.control(id).find_element(By.CSS_SELECTOR, part)
+                                       if part else self.control(id))
+        self.assertEqual(self.close_box(), ['Vizora', 'Gelieve eerst een antwoord te selecteren'])
+        self.assertIsNone(self.box())
+        self.assertEqual(self.text(1003), question)
+        self.assertEqual(self.text(1), 'Antwoord Bevestigen!')
+        self.assertFalse(self.control(1).is_enabled(), 'no answer was ticked behind the box')
+        self.assertEqual(self.text(1009), '0 / 0')
+        self.assertEqual(self.driver.find_elements(By.CSS_SELECTOR, '.ended'), [])
+
+
+def main():
+    global ARGS
+    parser = argparse.ArgumentParser()
+    parser.add_argument('--page', required=True)
+    parser.add_argument('--browser', default='chromium', choices=['chromium'])
+    parser.add_argument('--viewport', default='desktop', choices=sorted(VIEWPORTS))
+    ARGS, rest = parser.parse_known_args()
+    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+
+
+if __name__ == '__main__':
+    main()
