@@ -117,6 +117,7 @@ private Q_SLOTS:
     void clearedOptionsAreNoticed();
     void modeBoxKeptTickedIsHeardTicked();
     void defaultButtonIsControlOne();
+    void readOnlyFieldsTakeNoText();
 
 private:
     // The question on screen heard as the reader hears it where the focus has landed: the
@@ -547,6 +548,28 @@ void ExamAccessibilityTest::defaultButtonIsControlOne()
                 ->actionInterface()
                 ->actionNames()
                 .contains(QAccessibleActionInterface::pressAction()));
+}
+
+// The read-only fields read as they show, and no accessibility client writes into them: no
+// editable-text interface, and a value set is not taken.
+void ExamAccessibilityTest::readOnlyFieldsTakeNoText()
+{
+    CVizoraDlg& dlg = *m_dlg;
+    ClickControl(dlg, IDOK);
+    for (int id : {IDC_EDIT_QUESTION, IDC_EDIT_ANSWER_A, IDC_EDIT_ANSWER_B, IDC_EDIT_ANSWER_C,
+                   IDC_EDIT_TIME, IDC_EDIT_SCORE, IDC_EDIT_QUESTION_NUMBER}) {
+        const QByteArray what = QByteArray::number(id);
+        QAccessibleInterface* field = Iface(dlg.GetDlgItem(id));
+        QVERIFY2(field && field->textInterface(), what);
+        QVERIFY2(!field->editableTextInterface(), what);
+        QVERIFY2(field->state().readOnly && !field->state().editable, what);
+        QAccessibleTextInterface* text = field->textInterface();
+        const QString shown = Shown(dlg, id);
+        QCOMPARE(text->text(0, text->characterCount()).replace(QChar(0x2029), u'\n'), shown);
+        field->setText(QAccessible::Value, QStringLiteral("9 / 15"));
+        QCOMPARE(Shown(dlg, id), shown);
+        QCOMPARE(field->parent()->object(), &dlg);
+    }
 }
 
 QTEST_MAIN(ExamAccessibilityTest)

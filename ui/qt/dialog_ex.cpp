@@ -7,6 +7,7 @@
 #include "button_accessibility.h"
 #include "data_exchange.h"
 #include "radio_group_keys.h"
+#include "read_only_text_accessibility.h"
 #include "resource_ids.h"
 #include "win_app.h"
 
@@ -49,6 +50,7 @@ void CDialogEx::Create()
     if (m_bCreated) return;
     m_bCreated = true;
     InstallButtonAccessibility();
+    InstallReadOnlyTextAccessibility();
     const DialogTemplate* tpl = m_pTemplate ? m_pTemplate : FindDialogTemplate(m_nIDTemplate);
     Q_ASSERT_X(tpl, "CDialogEx::Create", "no dialog template has this id");
     m_built = BuildDialog(*this, *tpl);
