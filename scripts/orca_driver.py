@@ -12,8 +12,9 @@ to hear the time cues and the time-out. Stops at the first thing that is not hea
 Orca said instead.
   orca_driver.py PROGRAM WORKDIR
 Runs on the X server in DISPLAY, inside a D-Bus session of its own (dbus-run-session); starts the
-accessibility bus, Orca (braille off, speech on but without a voice, its log in WORKDIR/orca.log)
-and the program itself. No window manager: the driver gives the window the keyboard back after a
+accessibility bus, Orca (braille off, speech on but without a voice, its log in WORKDIR/orca.log,
+in a process namespace of its own, so that it ends no other Orca of the user) and the program
+itself. No window manager: the driver gives the window the keyboard back after a
 box, as one would.
 """
 import glob
@@ -535,8 +536,12 @@ def run(program, work):
             # Speech on, without a voice: Speech Dispatcher cannot start (no sound here), and
             # Orca goes on saying everything to its log. With speech off it would drop the
             # messages that it speaks of changes (a description that changes under the focus).
-            procs.append(start(["orca", "--replace", "-d", "braille",
-                                f"--debug-file={orca.path}"], orca_out,
+            # In a process namespace of its own, where Orca sees no other Orca of the user:
+            # one that sees another refuses to start, and with --replace it would kill them all,
+            # the user's own screen reader too.
+            procs.append(start(["unshare", "--user", "--map-current-user", "--pid", "--fork",
+                                "--mount-proc", "--kill-child", "--",
+                                "orca", "-d", "braille", f"--debug-file={orca.path}"], orca_out,
                                dict(os.environ, SPEECHD_CMD="/bin/false")))
             end = time.monotonic() + 60
             while not orca.seen("ORCA: Starting ATSPI registry"):
