@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The page in a real browser, driven through WebDriver as a candidate uses it: it opens waiting,
-a whole 15-question exam is played by clicks to its report, and no command reaches the window
-behind a box. tests/web/exam_page_test.py --page FOLDER --browser chromium --viewport phone"""
+a whole 15-question exam is played by clicks to its report, no command reaches the window
+behind a box, and the clock keeps true while the page is hidden and while a box is open. tests/web/exam_page_test.py --page FOLDER --browser chromium --viewport phone"""
 import argparse
 import os
 import shutil
@@ -102,7 +102,8 @@ class ExamPage(unittest.TestCase):
 
     def close_box(self):
         title_text = self.box()
-        self.driver.find_element(By.CSS_SELECTOR, 'dialog.msgbox[open] .ok').click()
+        # The topmost box: the last opened.
+        self.driver.find_elements(By.CSS_SELECTOR, 'dialog.msgbox[open] .ok')[-1].click()
         self.wait_for(lambda: self.box() != title_text, 'the box closes')
         return title_text
 
@@ -168,6 +169,58 @@ class ExamPage(unittest.TestCase):
         self.assertFalse(self.control(1).is_enabled(), 'no answer was ticked behind the box')
         self.assertEqual(self.text(1009), '0 / 0')
         self.assertEqual(self.driver.find_elements(By.CSS_SELECTOR, '.ended'), [])
+
+
+    # The page's clock held still and moved by the test: the timer sees only the time given.
+    HOLD_CLOCK = ('var real = performance.now.bind(performance), at = real();'
+                  'performance.now = function() { return at; };'
+                  'window.vizoraAdvance = function(ms) {'
+                  '  at += ms; document.dispatchEvent(new Event("visibilitychange")); };')
+
+    def advance(self, seconds):
+        """The page hidden for this long and shown again: the browser ran none of its timers."""
+        self.driver.execute_script('vizoraAdvance(arguments[0])', seconds * 1000)
+
+    def start_on_held_clock(self):
+        self.driver.execute_script(self.HOLD_CLOCK)
+        self.click(1)
+        self.wait_for(lambda: self.text(1) == 'Antwoord Bevestigen!', 'the exam starts')
+
+    def test_a_hidden_page_neither_stops_nor_stretches_the_clock(self):
+        self.start_on_held_clock()
+        self.assertEqual(self.text(1008), '20:00')
+        self.advance(6 * 60)
+        self.wait_for(lambda: self.text(1008) == '14:00', 'every tick of six hidden minutes')
+        self.advance(1)
+        self.wait_for(lambda: self.text(1008) == '13:59', 'the next tick')
+        # A time-out that passed while hidden is reported as soon as the page shows; the ticks
+        # that fell due after it reach no one.
+        self.advance(15 * 60)
+        self.wait_for(lambda: self.box() is not None, 'the time-out report')
+        title, _ = self.close_box()
+        self.assertEqual(title, 'Uitslag van het Examen:')
+        self.wait_for(lambda: self.text(1) == 'Start Proefexamen', 'waiting again')
+        self.advance(60)
+        self.assertIsNone(self.box())
+        self.assertEqual(self.text(1), 'Start Proefexamen')
+
+    def test_ticks_arrive_while_a_box_is_open_and_time_out_over_it(self):
+        self.start_on_held_clock()
+        self.driver.switch_to.active_element.send_keys(Keys.ENTER)
+        self.wait_for(lambda: self.box() is not None, 'the request box')
+        self.advance(60)
+        self.wait_for(lambda: self.text(1008) == '19:00', 'the clock runs behind the box')
+        # At 0:00 the clock has run out; the tick after it is the time-out.
+        self.advance(19 * 60)
+        self.wait_for(lambda: self.text(1008) == '0:00', 'the clock runs out behind the box')
+        self.advance(1)
+        self.wait_for(lambda: self.box() is not None and self.box()[0] == 'Uitslag van het Examen:',
+                      'the time-out report over the box')
+        self.close_box()
+        self.assertEqual(self.box(), ['Vizora', 'Gelieve eerst een antwoord te selecteren'])
+        self.close_box()
+        self.assertIsNone(self.box())
+        self.wait_for(lambda: self.text(1) == 'Start Proefexamen', 'waiting again')
 
 
 def main():

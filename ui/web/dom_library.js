@@ -2,9 +2,11 @@
 // layer. vz_get_message is the one call that waits; Asyncify suspends the program's stack there.
 mergeInto(LibraryManager.library, {
   vz_get_message: function(out) {
-    if (VZ.queue.length) return VZ.take(out);
+    // A message waiting is taken at once; but when the program's stack is being rewound after a
+    // wait, the message that ended it was taken already, and Asyncify has to see the call again.
+    if (VZ.queue.length && Asyncify.state === Asyncify.State.Normal) return VZ.take(out);
     return Asyncify.handleAsync(async function() {
-      await VZ.nextMessage();
+      if (!VZ.queue.length) await VZ.nextMessage();
       VZ.take(out);
     });
   },
