@@ -90,12 +90,13 @@ session-check: program
 
 # Vizora for Windows, cross-built into build/windows/ with MinGW-w64, with its installer
 # (Vizora-<version>.msi) and the portable zip; its tests run under Wine, in prefixes of their own
-# made before the build, on an X server of their own.
+# made before the build, on an X server of their own. Built with the stack protector (libssp,
+# linked in) and _FORTIFY_SOURCE; a tree configured before those flags is configured anew.
 windows:
 	scripts/install-deps windows
 	scripts/wine-prefix build/windows/wine
 	scripts/wine-prefix build/windows/wine-install
-	test -f build/windows/CMakeCache.txt || cmake --preset windows
+	grep -q -- -fstack-protector-strong build/windows/CMakeCache.txt 2>/dev/null || cmake --preset windows
 	cmake --build --preset windows -j $(JOBS)
 	scripts/wine-ctest build/windows -j 2
 

@@ -1,5 +1,8 @@
 # The Windows packages in the build tree: Vizora-<version>.msi (wixl) and
-# Vizora-<version>-portable.zip, which holds Vizora.exe alone: it needs no installation.
+# Vizora-<version>-portable.zip, which holds Vizora.exe alone: it needs no installation. Both hold
+# Vizora.exe stripped of its symbols and debug sections; strip would stamp the time into the PE
+# header, so SOURCE_DATE_EPOCH holds it at 0, as the link does, and the same sources still give
+# the same exe.
 find_program(VIZORA_WIXL wixl REQUIRED)
 find_program(VIZORA_ZIP zip REQUIRED)
 # Where the files that the packages hold are staged; the installer's test makes more of them.
@@ -41,7 +44,9 @@ vizora_wixl_command(wixl_msi ${VIZORA_MSI} ${PROJECT_VERSION})
 file(MAKE_DIRECTORY ${stage})
 add_custom_command(
   OUTPUT ${VIZORA_MSI} ${VIZORA_ZIP_FILE}
-  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:vizora> ${ico} ${stage}
+  COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=0
+          ${CMAKE_STRIP} --strip-all -o ${stage}/Vizora.exe $<TARGET_FILE:vizora>
+  COMMAND ${CMAKE_COMMAND} -E copy ${ico} ${stage}
   COMMAND ${wixl_msi}
   COMMAND ${CMAKE_COMMAND} -E rm -f ${VIZORA_ZIP_FILE}
   COMMAND ${VIZORA_ZIP} -X -q ${VIZORA_ZIP_FILE} Vizora.exe
