@@ -16,6 +16,7 @@ from selenium.webdriver.chrome.service import Service as ChromeService
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
+from selenium.webdriver.webkitgtk.options import Options as WebKitGTKOptions
 
 ARGS = None
 INSTRUCTIONS = 'Klik op "Start Proefexamen" om een examen te starten.\n'
@@ -52,13 +53,29 @@ def chromium(profile, viewport):
     return webdriver.Chrome(service=service, options=options)
 
 
+def webkit(profile, viewport):
+    """WebKit, the engine of every browser on an iPhone: WebKitGTK's MiniBrowser through
+    WebKitWebDriver, on the X display that the test is given (xvfb-run)."""
+    options = WebKitGTKOptions()
+    options.binary_location = MINIBROWSER
+    options.add_argument('--automation')
+    driver = webdriver.WebKitGTK(executable_path=shutil.which('WebKitWebDriver') or
+                                 '/usr/bin/WebKitWebDriver', options=options)
+    driver.set_window_size(*VIEWPORTS[viewport])
+    return driver
+
+
+BROWSERS = {'chromium': chromium, 'webkit': webkit}
+MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser'
+
+
 class ExamPage(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.server, cls.url = serve(ARGS.page)
         cls.profile = tempfile.mkdtemp(prefix='vizora-web-')
         try:
-            cls.driver = chromium(cls.profile, ARGS.viewport)
+            cls.driver = BROWSERS[ARGS.browser](cls.profile, ARGS.viewport)
         except WebDriverException:
             cls.tearDownClass()
             raise
@@ -76,6 +93,8 @@ class ExamPage(unittest.TestCase):
         self.wait_for(lambda: self.text(1) == 'Start Proefexamen', 'the window opens')
 
     def tearDown(self):
+        if ARGS.browser != 'chromium':
+            return  # only Chromium's driver hands over the console
         errors = [e for e in self.driver.get_log('browser') if e['level'] == 'SEVERE']
         self.assertEqual(errors, [], 'the browser reported errors')
 
@@ -227,7 +246,7 @@ def main():
     global ARGS
     parser = argparse.ArgumentParser()
     parser.add_argument('--page', required=True)
-    parser.add_argument('--browser', default='chromium', choices=['chromium'])
+    parser.add_argument('--browser', default='chromium', choices=sorted(BROWSERS))
     parser.add_argument('--viewport', default='desktop', choices=sorted(VIEWPORTS))
     ARGS, rest = parser.parse_known_args()
     unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)

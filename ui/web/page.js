@@ -51,6 +51,7 @@ var VZ = (function() {
                controls: [], byId: {}, menu: null, owner: owner, radioGroup: null};
     var client = element('div', 'client');
     client.id = 'w' + hwnd;
+    client.tabIndex = -1;
     win.client = client;
     if (!owner) {
       // The main window is the page itself: its caption is the page's title and heading.
@@ -335,7 +336,13 @@ var VZ = (function() {
   };
   vz.enableControl = function(hwnd, id, enable) {
     var c = controlOf(hwnd, id);
-    if (c && c.input) c.input.disabled = !enable;
+    if (!c || !c.input) return;
+    // A control that loses the focus by being disabled leaves it with its window, as on the
+    // desktop, where Enter then still reaches the default button: not with the page's body,
+    // nor (as some engines keep it) with a control that takes no keys.
+    var focused = document.activeElement === c.input;
+    c.input.disabled = !enable;
+    if (focused && !enable) vz.windows[hwnd].client.focus();
   };
   vz.getCheck = function(hwnd, id) {
     var c = controlOf(hwnd, id);
@@ -515,7 +522,7 @@ var VZ = (function() {
     var win = vz.windows[frame.dataset.hwnd];
     if (!win || win.box) return;
     if (event.key === 'Enter') {
-      if (t.tagName === 'BUTTON') return;
+      if (t.tagName === 'BUTTON' && !t.disabled) return;
       event.preventDefault();
       vz.post(kind.defaultButton, win.hwnd);
     } else if (event.key === 'Escape' && !win.owner) {
