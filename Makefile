@@ -58,13 +58,19 @@ memcheck: build
 
 # The benchmarks (not among the tests): start-up and memory against the same window written by
 # hand in Qt and against a one-label and a bare QDialog, the cost of an exam tick and of the worst
-# draws under callgrind, the real timer over 60 ticks. Prints the table and writes it to
-# build/bench/bench.json; three to four minutes.
+# draws under callgrind, the real timer over 60 ticks, and Vizora.exe under Wine against a bare
+# dialog program of its template (in the Windows tree, in a Wine prefix of its own). Prints the
+# table and writes it to build/bench/bench.json; four to five minutes. The Windows tree is
+# configured each time: a target asked for by name does not make a tree that predates it
+# configure itself anew.
 bench:
-	scripts/install-deps bench
+	scripts/install-deps bench windows
 	test -f build/bench/CMakeCache.txt || cmake --preset bench
 	cmake --build --preset bench -j $(JOBS)
-	bench/run-bench build/bench
+	cmake --preset windows >/dev/null
+	cmake --build --preset windows -j $(JOBS) --target win32_bench
+	scripts/wine-prefix build/windows/wine-bench
+	bench/run-bench build/bench build/windows
 
 # Two exams taken by keys alone while the Orca screen reader reads the window (scripts/orca-check):
 # what Orca says after every key against what a blind candidate must hear; about two minutes.
