@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The page in a real browser, driven through WebDriver as a candidate uses it: it opens waiting,
 a whole 15-question exam is played by clicks to its report, no command reaches the window
-behind a box, and the clock keeps true while the page is hidden and while a box is open. tests/web/exam_page_test.py --page FOLDER --browser chromium --viewport phone"""
+behind a box, the clock keeps true while the page is hidden and while a box is open, and after the
+first visit the page starts and plays with its server gone. tests/web/exam_page_test.py --page FOLDER --browser chromium --viewport phone"""
 import argparse
 import os
 import shutil
@@ -24,13 +25,20 @@ CAPTION = 'OefenExamen SportVizora (Versie 1.1)'
 VIEWPORTS = {'desktop': (1280, 900), 'phone': (390, 844)}
 
 
-def serve(folder):
-    """The page served from 127.0.0.1 on a free port, by the server that make serve runs."""
+def serve(folder, port=0):
+    """The page served from 127.0.0.1 (on a free port unless given one), by the server that
+    make serve runs."""
     script = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'scripts',
                           'serve-web')
-    server = subprocess.Popen([sys.executable, script, folder, '0'], stdout=subprocess.PIPE,
-                              stderr=subprocess.DEVNULL, text=True)
+    server = subprocess.Popen([sys.executable, script, folder, str(port)],
+                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
     return server, server.stdout.readline().strip()
+
+
+def stop(server):
+    server.terminate()
+    server.wait()
+    server.stdout.close()
 
 
 def chromium(profile, viewport):
@@ -84,8 +92,7 @@ class ExamPage(unittest.TestCase):
     def tearDownClass(cls):
         if getattr(cls, 'driver', None):
             cls.driver.quit()
-        cls.server.terminate()
-        cls.server.wait()
+        stop(cls.server)
         shutil.rmtree(cls.profile, ignore_errors=True)
 
     def setUp(self):
@@ -129,6 +136,26 @@ class ExamPage(unittest.TestCase):
     def click(self, id, part=''):
         self.control(id).find_element(By.CSS_SELECTOR, part).click() if part else \
             self.control(id).click()
+
+    def test_starts_and_plays_with_no_network_after_the_first_visit(self):
+        self.driver.set_script_timeout(20)
+        # The first visit's service worker has kept the page's files; then the server goes.
+        self.driver.execute_async_script(
+            'var done = arguments[arguments.length - 1];'
+            'navigator.serviceWorker.ready.then(function() { done(true); });')
+        port = int(self.url.rstrip('/').rsplit(':', 1)[1])
+        stop(self.server)
+        try:
+            self.driver.get(self.url)
+            self.wait_for(lambda: self.text(1) == 'Start Proefexamen', 'the page opens offline')
+            self.click(1)
+            self.wait_for(lambda: self.text(1) == 'Antwoord Bevestigen!', 'the exam starts')
+            self.click(1000, 'input')
+            self.click(1)
+            self.wait_for(lambda: self.box() is not None or self.text(1009) == '1 / 1',
+                          'the first answer counted')
+        finally:
+            type(self).server, _ = serve(ARGS.page, port)
 
     def test_opens_waiting(self):
         d = self.driver
