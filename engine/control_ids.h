@@ -1,5 +1,11 @@
 #pragma once
 
+// windows.h defines IDOK and IDCANCEL as macros, which would turn the declarations below into
+// errors that name neither; after this header, the Win32 layer's windows_api.h undoes them.
+#if defined(IDOK) || defined(IDCANCEL)
+#error "control_ids.h after windows.h: include the program's headers first, windows.h last"
+#endif
+
 // Control ids of the dialog templates. IDOK and IDCANCEL are also the results that a dialog
 // ends with through OK and cancel; the rest name the controls of the main exam window.
 inline constexpr int IDOK = 1;                  // "Start Proefexamen" / "Antwoord Bevestigen!"

@@ -13,7 +13,7 @@ constexpr StringEntry kStringTable[] = {
 
 }  // namespace
 
-std::u16string LoadString(unsigned id)
+std::u16string StringTableText(unsigned id)
 {
     for (const StringEntry& entry : kStringTable)
         if (entry.id == id) return entry.text;

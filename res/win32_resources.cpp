@@ -275,7 +275,7 @@ int main(int argc, char* argv[])
         "// Written by win32_resources from the program's resources in res/; not to be edited.\n\n";
     for (int id : {IDD_ABOUTBOX, IDD_VIZORA_DIALOG}) rc += Dialog(*FindDialogTemplate(id));
     rc += Language(1033) + "\nSTRINGTABLE\nBEGIN\n    " + std::to_string(IDS_ABOUTBOX) + ", " +
-          Quoted(LoadString(IDS_ABOUTBOX)) + "\nEND\n\n";
+          Quoted(StringTableText(IDS_ABOUTBOX)) + "\nEND\n\n";
     rc += Language(2067) + "\n" + std::to_string(IDR_MAINFRAME) + " ICON \"" + ico + "\"\n\n";
     rc += Language(1033) + "\n1 " + std::to_string(RT_MANIFEST) + " \"" + manifest + "\"\n\n";
     rc += VersionBlock();

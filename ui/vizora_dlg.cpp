@@ -7,7 +7,6 @@
 #include "exam_clock.h"
 #include "exam_flow.h"
 #include "resource_ids.h"
-#include "string_table.h"
 
 // The clicks, in the order of the window's message map. The click of "Afsluiten" (IDCANCEL)
 // has no entry: the base ends the dialog with cancel.

@@ -12,7 +12,6 @@
 #include "version_info.h"
 
 #include <windows.h>
-#undef LoadString  // the string table's own, from res/
 
 namespace {
 
@@ -144,7 +143,7 @@ TEST(StringResource, HoldsTheAboutItemInEnglish)
     EXPECT_FALSE(Resource(RT_STRING, IDS_ABOUTBOX / 16 + 1, 1033).empty());
     wchar_t text[64] = {};
     ASSERT_GT(LoadStringW(nullptr, IDS_ABOUTBOX, text, 64), 0);
-    EXPECT_EQ(std::u16string(text, text + std::wcslen(text)), LoadString(IDS_ABOUTBOX));
+    EXPECT_EQ(std::u16string(text, text + std::wcslen(text)), StringTableText(IDS_ABOUTBOX));
     EXPECT_EQ(std::u16string(text, text + std::wcslen(text)), u"&About Vizora...");
 }
 

@@ -1,8 +1,7 @@
-// Data exchange's check mark and the writing half of it on Qt's widgets: only what differs
-// from what a control shows is written.
+// Data exchange's writes on Qt's widgets: the text, the radios and the check mark, each written
+// only where it differs from what the control shows.
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include <cstring>
 
 #include "button_accessibility.h"
 #include "data_exchange.h"
@@ -18,37 +17,13 @@ void DDX_Check(CDataExchange* pDX, int controlId, std::int32_t& value)
     pDX->m_pDlgWnd->CheckDlgButton(controlId, value == 1);
 }
 
-void CDialogEx::PushText(int id, const std::u16string& text)
-{
-    // Compared with what the control was given last, never with what it gives back: an edit
-    // turns CR LF into its own paragraph breaks. By memcmp: every tick compares the question and
-    // its answers unchanged, and char16_t's character-by-character compare cost more than the rest
-    // of the push.
-    const std::u16string& shown = m_shownText[id].text;
-    if (shown.size() == text.size() &&
-        std::memcmp(shown.data(), text.data(), text.size() * sizeof(char16_t)) == 0)
-        return;
-    SetDlgItemText(id, text);
-}
-
 void CDialogEx::SetDlgItemText(int id, const std::u16string& text)
 {
     const DialogControl* c = FindControl(id);
     Q_ASSERT_X(c, "CDialogEx::SetDlgItemText", "the dialog's template has no control with this id");
     if (!c) return;
-    ShownText& shown = m_shownText[id];
-    if (shown.text != text) {
-        shown.text = text;
-        ++shown.changes;
-    }
+    RecordShown(id, text);
     SetControlText(*c, QString::fromStdU16String(text));
-}
-
-const CDialogEx::ShownText& CDialogEx::Shown(int id) const
-{
-    static const ShownText none;
-    const auto it = m_shownText.find(id);
-    return it == m_shownText.end() ? none : it->second;
 }
 
 void CDialogEx::CheckRadioIndex(int firstId, std::int32_t index)

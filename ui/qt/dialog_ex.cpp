@@ -1,36 +1,20 @@
+// The Qt layer's dialog made from its template: the controls built and wired to the handlers,
+// and the modal run.
 #include "dialog_ex.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 
-#include "app_icon.h"
 #include "button_accessibility.h"
-#include "data_exchange.h"
 #include "radio_group_keys.h"
 #include "read_only_text_accessibility.h"
-#include "resource_ids.h"
-#include "win_app.h"
 
 namespace {
 // Set on a button as each click of it begins: whether a box was over its window then.
 const char* const kPressedBehindBox = "pressedBehindBox";
 }  // namespace
 
-CDialogEx::CDialogEx(int templateId, QWidget* pParent) : QDialog(pParent), m_nIDTemplate(templateId)
-{
-    // The dialog itself takes the focus only to hold it for a control (see m_parkedFrom).
-    setFocusPolicy(Qt::NoFocus);
-}
-
-CDialogEx::CDialogEx(const DialogTemplate& tpl, QWidget* pParent) : CDialogEx(tpl.id, pParent)
-{
-    m_pTemplate = &tpl;
-}
-
-CDialogEx::~CDialogEx()
-{
-    StopTimers();
-}
+CDialogEx::CDialogEx(int templateId, CWnd* pParent) : CDialogFrame(templateId, pParent) {}
 
 int CDialogEx::DoModal()
 {
@@ -41,11 +25,11 @@ int CDialogEx::DoModal()
         if (owner && owner != this) setParent(owner, windowFlags());
     }
     Create();
-    ModalOver over(dynamic_cast<CDialogEx*>(parentWidget()));
+    ModalOver over(dynamic_cast<CDialogFrame*>(parentWidget()));
     return exec();
 }
 
-void CDialogEx::Create()
+void CDialogFrame::Create()
 {
     if (m_bCreated) return;
     m_bCreated = true;
@@ -56,7 +40,7 @@ void CDialogEx::Create()
     m_built = BuildDialog(*this, *tpl);
     for (const DialogControl& c : m_built.controls) {
         if (c.tpl->id == IDC_STATIC) continue;
-        m_shownText[c.tpl->id].text = c.tpl->text;
+        Dialog().m_shownText[c.tpl->id].text = c.tpl->text;
         if (auto* button = qobject_cast<QAbstractButton*>(c.widget)) {
             const int id = c.tpl->id;
             connect(button, &QAbstractButton::pressed, this,
@@ -65,104 +49,31 @@ void CDialogEx::Create()
             // was under way, say), or behind a box, sends no command, as the dialog manager sends
             // a disabled control none.
             connect(button, &QAbstractButton::clicked, this, [this, button, id] {
-                if (ClickCounts(button)) OnCommand(id);
+                if (ClickCounts(button)) Dialog().OnCommand(id);
             });
         }
     }
-    InstallModifiedKeyGuard(*this);
+    InstallModifiedKeyGuard(Dialog());
     for (QButtonGroup* group : m_built.radioGroups) InstallRadioGroupArrows(group);
     if (tpl->style & WS_SYSMENU) MakeSystemMenu(*tpl);
 
-    if (OnInitDialog()) FocusFirstTabStop();
+    if (Dialog().OnInitDialog()) FocusFirstTabStop();
 }
 
-bool CDialogEx::OnInitDialog()
-{
-    UpdateData(false);
-    return true;
-}
-
-void CDialogEx::DoDataExchange(CDataExchange*) {}
-
-bool CDialogEx::ClickCounts(const QAbstractButton* button)
+bool CDialogFrame::ClickCounts(const QAbstractButton* button)
 {
     QWidget* window = button->window();
-    const auto* dlg = dynamic_cast<const CDialogEx*>(window);
+    const auto* dlg = dynamic_cast<const CDialogFrame*>(window);
     return button->isEnabled() && button->isVisibleTo(window) &&
            !button->property(kPressedBehindBox).toBool() && !(dlg && dlg->IsBlockedByModal());
 }
 
-CDialogEx::ModalOver::ModalOver(CDialogEx* owner) : m_owner(owner)
+void CDialogEx::EndDialog(int result)
 {
-    if (m_owner) ++m_owner->m_nModalOver;
+    done(result);
 }
 
-CDialogEx::ModalOver::~ModalOver()
+void CDialogEx::SetIcon(HICON hIcon, bool)
 {
-    if (m_owner) --m_owner->m_nModalOver;
-}
-
-QWidget* CDialogEx::GetDlgItem(int id) const
-{
-    const DialogControl* c = FindControl(id);
-    return c ? c->widget : nullptr;
-}
-
-const DialogControl* CDialogEx::FindControl(int id) const
-{
-    for (const DialogControl& c : m_built.controls)
-        if (c.tpl->id == id) return &c;
-    return nullptr;
-}
-
-QWidget* CDialogEx::KnownItem(int id) const
-{
-    QWidget* w = GetDlgItem(id);
-    Q_ASSERT_X(w, "CDialogEx", "the dialog's template has no control with this id");
-    return w;
-}
-
-void CDialogEx::OnCommand(int id)
-{
-    if (id == IDOK) OnOK();
-    if (id == IDCANCEL) OnCancel();
-}
-
-void CDialogEx::OnOK()
-{
-    done(IDOK);
-}
-
-void CDialogEx::OnCancel()
-{
-    done(IDCANCEL);
-}
-
-// Escape, the close box and QDialog's own buttons end the dialog as OK and cancel do.
-void CDialogEx::accept()
-{
-    OnOK();
-}
-
-void CDialogEx::reject()
-{
-    OnCancel();
-}
-
-// The window's timers end with it.
-void CDialogEx::done(int result)
-{
-    StopTimers();
-    QDialog::done(result);
-}
-
-void CDialogEx::SetIcon(const HICON& icon, bool)
-{
-    setWindowIcon(icon);
-}
-
-HICON AfxLoadIcon(unsigned nIDResource)
-{
-    Q_ASSERT_X(nIDResource == IDR_MAINFRAME, "AfxLoadIcon", "the program has one icon");
-    return VizoraIcon();
+    setWindowIcon(hIcon);
 }

@@ -6,7 +6,7 @@
 
 #include "dialog_ex.h"
 
-void CDialogEx::FocusFirstTabStop()
+void CDialogFrame::FocusFirstTabStop()
 {
     for (const DialogControl& c : m_built.controls) {
         if ((c.tpl->style & WS_TABSTOP) && c.widget->isVisibleTo(this) && c.widget->isEnabled()) {
@@ -16,7 +16,7 @@ void CDialogEx::FocusFirstTabStop()
     }
 }
 
-void CDialogEx::ParkFocusIfLeaving(QWidget* w)
+void CDialogFrame::ParkFocusIfLeaving(QWidget* w)
 {
     QWidget* focus = focusWidget();
     if (focus && focus != this && (focus == w || w->isAncestorOf(focus))) {
@@ -25,7 +25,7 @@ void CDialogEx::ParkFocusIfLeaving(QWidget* w)
     }
 }
 
-void CDialogEx::ReturnParkedFocus(QWidget* w)
+void CDialogFrame::ReturnParkedFocus(QWidget* w)
 {
     if (m_parkedFrom != w || focusWidget() != this) return;
     if (w->isVisibleTo(this) && w->isEnabled()) {
@@ -35,7 +35,7 @@ void CDialogEx::ReturnParkedFocus(QWidget* w)
 }
 
 // Shows or enables the control (on), or hides or disables it, its focus parked meanwhile.
-void CDialogEx::SwitchControl(int id, bool on, void (QWidget::*set)(bool))
+void CDialogFrame::SwitchControl(int id, bool on, void (QWidget::*set)(bool))
 {
     QWidget* w = KnownItem(id);
     if (!w) return;
@@ -54,7 +54,7 @@ void CDialogEx::EnableWindow(int id, bool enable)
     SwitchControl(id, enable, &QWidget::setEnabled);
 }
 
-void CDialogEx::keyPressEvent(QKeyEvent* e)
+void CDialogFrame::keyPressEvent(QKeyEvent* e)
 {
     if (IsBlockedByModal()) return;  // a key that slipped past the box's modality
     const bool enter = (e->key() == Qt::Key_Return && e->modifiers() == Qt::NoModifier) ||
@@ -65,7 +65,7 @@ void CDialogEx::keyPressEvent(QKeyEvent* e)
         if (auto* button = qobject_cast<QPushButton*>(m_parkedFrom.data())) {
             for (const DialogControl& c : m_built.controls) {
                 if (c.widget == button) {
-                    OnCommand(c.tpl->id);
+                    Dialog().OnCommand(c.tpl->id);
                     return;
                 }
             }
@@ -76,7 +76,7 @@ void CDialogEx::keyPressEvent(QKeyEvent* e)
     QWidget* focus = focusWidget() == this ? m_parkedFrom.data() : focusWidget();
     if (enter && !qobject_cast<QPushButton*>(focus)) {
         if (QWidget* def = GetDlgItem(IDOK); def && !def->isEnabled()) {
-            OnCommand(IDOK);
+            Dialog().OnCommand(IDOK);
             return;
         }
     }

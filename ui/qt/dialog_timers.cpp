@@ -21,9 +21,7 @@ void CDialogEx::KillTimer(unsigned id)
     if (it != m_timers.end()) it->second->stop();
 }
 
-void CDialogEx::OnTimer(std::uintptr_t) {}
-
-void CDialogEx::StopTimers()
+void CDialogFrame::StopTimers()
 {
     for (auto& [id, timer] : m_timers) timer->stop();
 }

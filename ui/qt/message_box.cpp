@@ -3,12 +3,11 @@
 #include <QPushButton>
 
 #include "dialog_ex.h"
-#include "win_app.h"
 
 void CDialogEx::MessageBox(const std::u16string& text, const std::u16string* title)
 {
     QMessageBox box(this);
-    box.setWindowTitle(title ? QString::fromStdU16String(*title) : AfxGetAppName());
+    box.setWindowTitle(QString::fromStdU16String(title ? *title : AfxGetAppName()));
     box.setTextFormat(Qt::PlainText);
     box.setText(QString::fromStdU16String(text));
     box.setIcon(QMessageBox::NoIcon);

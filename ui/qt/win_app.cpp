@@ -1,3 +1,4 @@
+// The Qt layer's application: the QApplication it runs on, its name, resources and entry.
 #include "win_app.h"
 
 #include <QApplication>
@@ -5,57 +6,42 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "app_icon.h"
 #include "app_identity.h"
+#include "resource_ids.h"
 #include "start_up_guard.h"
+#include "string_table.h"
 #include "version_info.h"
-
-namespace {
-
-CWinApp* g_pApp = nullptr;
-
-}  // namespace
-
-CWinApp::CWinApp()
-{
-    g_pApp = this;
-}
-
-CWinApp::~CWinApp()
-{
-    if (g_pApp == this) g_pApp = nullptr;
-}
 
 bool CWinApp::InitInstance()
 {
     return true;
 }
 
-int CWinApp::ExitInstance()
-{
-    return 0;
-}
-
-CWinApp* AfxGetApp()
-{
-    return g_pApp;
-}
-
-QWidget* AfxGetMainWnd()
-{
-    return g_pApp ? g_pApp->m_pMainWnd : nullptr;
-}
-
-QString AfxGetAppName()
+// As the version block gives it.
+std::u16string AfxGetAppName()
 {
     QString name = QString::fromUtf8(kVersionInfo.originalFilename);
     const qsizetype dot = name.lastIndexOf(u'.');
     if (dot > 0) name.truncate(dot);
-    return name;
+    return name.toStdU16String();
+}
+
+// The program's own, decoded when it was built.
+HICON AfxLoadIcon(unsigned nIDResource)
+{
+    Q_ASSERT_X(nIDResource == IDR_MAINFRAME, "AfxLoadIcon", "the program has one icon");
+    return VizoraIcon();
+}
+
+std::u16string LoadString(unsigned nID)
+{
+    return StringTableText(nID);
 }
 
 void AfxInitApplication()
 {
-    QCoreApplication::setApplicationName(AfxGetAppName());
+    QCoreApplication::setApplicationName(QString::fromStdU16String(AfxGetAppName()));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(kVersionInfo.fileVersion));
     // Ties the window to the desktop entry, and so to its icon, on Wayland.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));

@@ -1,36 +1,12 @@
+// The web layer's application: its name, resources and entry.
 #include "win_app.h"
 
 #include "dom.h"
-
-namespace {
-
-CWinApp* g_pApp = nullptr;
-
-}  // namespace
-
-CWinApp::CWinApp()
-{
-    g_pApp = this;
-}
-
-CWinApp::~CWinApp()
-{
-    if (g_pApp == this) g_pApp = nullptr;
-}
+#include "string_table.h"
 
 bool CWinApp::InitInstance()
 {
     return true;
-}
-
-int CWinApp::ExitInstance()
-{
-    return 0;
-}
-
-CWinApp* AfxGetApp()
-{
-    return g_pApp;
 }
 
 std::u16string AfxGetAppName()
@@ -41,6 +17,11 @@ std::u16string AfxGetAppName()
 HICON AfxLoadIcon(unsigned nIDResource)
 {
     return WebIcon{nIDResource};
+}
+
+std::u16string LoadString(unsigned nID)
+{
+    return StringTableText(nID);
 }
 
 int AfxWinMain(int, char*[])

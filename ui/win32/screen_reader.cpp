@@ -7,8 +7,7 @@
 #include "dialog_ex.h"
 #include "edit_names.h"
 
-// After the program's own headers: windows.h makes macros of some of their names.
-#include <windows.h>
+#include "windows_api.h"
 
 #include <initguid.h>  // the accessibility GUIDs defined here, not looked for in a library
 #include <oleacc.h>

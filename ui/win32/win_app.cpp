@@ -1,29 +1,9 @@
+// The Win32 layer's application: the system's services it starts, its name, resources and
+// message loop.
 #include "win_app.h"
 
 #include "dialog_ex.h"
-#include "string_table.h"
-
-// After the program's own headers: windows.h makes macros of some of their names.
-#include <windows.h>
-
-#include <commctrl.h>  // after windows.h, which it builds on
-#undef LoadString
-
-namespace {
-
-CWinApp* g_pApp = nullptr;
-
-}  // namespace
-
-CWinApp::CWinApp()
-{
-    g_pApp = this;
-}
-
-CWinApp::~CWinApp()
-{
-    if (g_pApp == this) g_pApp = nullptr;
-}
+#include "windows_api.h"
 
 bool CWinApp::InitInstance()
 {
@@ -32,16 +12,6 @@ bool CWinApp::InitInstance()
     // Restarted after a crash or an update; nothing else of the restart manager's services.
     RegisterApplicationRestart(nullptr, 0);
     return true;
-}
-
-int CWinApp::ExitInstance()
-{
-    return 0;
-}
-
-CWinApp* AfxGetApp()
-{
-    return g_pApp;
 }
 
 std::u16string AfxGetAppName()
@@ -62,10 +32,10 @@ HICON AfxLoadIcon(unsigned nIDResource)
 }
 
 // The string table's text, from the program's own resources.
-std::u16string LoadString(unsigned id)
+std::u16string LoadString(unsigned nID)
 {
     const wchar_t* text = nullptr;
-    const int n = LoadStringW(GetModuleHandleW(nullptr), id, reinterpret_cast<LPWSTR>(&text), 0);
+    const int n = LoadStringW(GetModuleHandleW(nullptr), nID, reinterpret_cast<LPWSTR>(&text), 0);
     return n > 0 ? std::u16string(text, text + n) : std::u16string();
 }
 

@@ -1,10 +1,12 @@
-#include "dialog_ex.h"
+// The web layer's dialog: its run on the page's queue, the delivery of its messages, and the
+// window operations of CDialogEx. Data exchange's writes are in data_exchange.cpp.
+#include "dialog_frame.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "control_ids.h"
-#include "data_exchange.h"
+#include "dialog_ex.h"
 #include "dialog_template.h"
 #include "dom.h"
 
@@ -12,7 +14,7 @@ namespace {
 
 // The dialogs that run, by handle, and the windows that take input, from the main window up to
 // the topmost box: a box's owner takes no input while it is open, and its timers run on.
-std::map<int, CDialogEx*> g_dialogs;
+std::map<int, CDialogFrame*> g_dialogs;
 std::vector<int> g_modalStack;
 std::map<int, bool*> g_openBoxes;
 
@@ -47,21 +49,28 @@ const char16_t* Text(const std::u16string& s)
 
 }  // namespace
 
-CDialogEx::CDialogEx(int templateId, CDialogEx* pParent)
+CDialogFrame::CDialogFrame(int templateId, CWnd* pParent)
     : m_nIDTemplate(templateId), m_pParent(pParent)
 {
 }
 
-CDialogEx::~CDialogEx() = default;
+CDialogFrame::~CDialogFrame() = default;
+
+CDialogEx& CDialogFrame::Dialog()
+{
+    return static_cast<CDialogEx&>(*this);
+}
+
+CDialogEx::CDialogEx(int templateId, CWnd* pParent) : CDialogFrame(templateId, pParent) {}
 
 int CDialogEx::DoModal()
 {
     const DialogTemplate* t = FindDialogTemplate(m_nIDTemplate);
     if (!t) return -1;
     // A box given no parent is owned by the application's main window.
-    CDialogEx* owner = m_pParent;
-    if (!owner && AfxGetApp() && AfxGetApp()->m_pMainWnd != this) owner = AfxGetApp()->m_pMainWnd;
-    m_hWnd = vz_create_dialog(owner ? owner->m_hWnd : 0, t->id, t->caption, t->cx, t->cy);
+    CWnd* owner = m_pParent;
+    if (!owner && AfxGetMainWnd() != this) owner = AfxGetMainWnd();
+    m_hWnd = vz_create_dialog(owner ? owner->GetSafeHwnd() : 0, t->id, t->caption, t->cx, t->cy);
     m_menu.hwnd = m_hWnd;
     for (const ControlTemplate& c : t->controls) {
         vz_add_control(m_hWnd, static_cast<int>(c.kind), c.id, c.text, c.x, c.y, c.cx, c.cy,
@@ -88,50 +97,36 @@ int CDialogEx::DoModal()
     return m_nResult;
 }
 
-void CDialogEx::Dispatch(int kind, int id)
+void CDialogFrame::Dispatch(int kind, int id)
 {
     switch (kind) {
         case kWebCommand:
-            if (ClickCounts(id)) OnCommand(id);
+            if (ClickCounts(id)) Dialog().OnCommand(id);
             break;
         case kWebDefault:
             // Enter is the default button's click also while that button is disabled, as on the
             // desktop: during an exam with no answer ticked it asks for one.
-            OnCommand(IDOK);
+            Dialog().OnCommand(IDOK);
             break;
         case kWebCancel:
-            OnCommand(IDCANCEL);
+            Dialog().OnCommand(IDCANCEL);
             break;
         case kWebSysCommand:
-            OnSysCommand(static_cast<unsigned>(id), 0);
+            Dialog().OnSysCommand(static_cast<unsigned>(id), 0);
             break;
         case kWebTimer:
-            OnTimer(static_cast<std::uintptr_t>(id));
+            Dialog().OnTimer(static_cast<std::uintptr_t>(id));
             break;
         default:
             break;
     }
 }
 
-bool CDialogEx::ClickCounts(int id) const
+bool CDialogFrame::ClickCounts(int id) const
 {
     const auto shown = m_shown.find(id);
     const auto enabled = m_enabled.find(id);
     return shown != m_shown.end() && shown->second && enabled->second;
-}
-
-bool CDialogEx::OnInitDialog()
-{
-    UpdateData(false);
-    return true;
-}
-
-void CDialogEx::DoDataExchange(CDataExchange*) {}
-
-void CDialogEx::OnCommand(int id)
-{
-    if (id == IDOK) OnOK();
-    if (id == IDCANCEL) OnCancel();
 }
 
 void CDialogEx::OnSysCommand(unsigned nID, std::intptr_t)
@@ -140,26 +135,13 @@ void CDialogEx::OnSysCommand(unsigned nID, std::intptr_t)
     if ((nID & 0xFFF0) == SC_CLOSE) OnCommand(IDCANCEL);
 }
 
-void CDialogEx::OnTimer(std::uintptr_t) {}
-
-void CDialogEx::OnOK()
-{
-    UpdateData(true);
-    EndDialog(IDOK);
-}
-
-void CDialogEx::OnCancel()
-{
-    EndDialog(IDCANCEL);
-}
-
 void CDialogEx::EndDialog(int result)
 {
     m_nResult = result;
     m_bEnded = true;
 }
 
-HMENU CDialogEx::GetSystemMenu(bool)
+HMENU CDialogEx::GetSystemMenu(bool) const
 {
     return m_hWnd ? &m_menu : nullptr;
 }
@@ -205,62 +187,4 @@ void CDialogEx::SetTimer(unsigned id, unsigned periodMs)
 void CDialogEx::KillTimer(unsigned id)
 {
     vz_kill_timer(m_hWnd, id);
-}
-
-const CDialogEx::ShownText& CDialogEx::Shown(int id) const
-{
-    static const ShownText none;
-    const auto it = m_shownText.find(id);
-    return it == m_shownText.end() ? none : it->second;
-}
-
-void CDialogEx::PushText(int id, const std::u16string& text)
-{
-    // Compared with what the control was given last, as the push on every layer does: a tick
-    // writes only the time.
-    const auto it = m_shownText.find(id);
-    if (it != m_shownText.end() && it->second.text == text) return;
-    SetDlgItemText(id, text);
-}
-
-void CDialogEx::SetDlgItemText(int id, const std::u16string& text)
-{
-    ShownText& shown = m_shownText[id];
-    if (shown.text != text) {
-        shown.text = text;
-        ++shown.changes;
-    }
-    vz_set_text(m_hWnd, id, Text(text));
-}
-
-void CDialogEx::CheckRadioIndex(int firstId, std::int32_t index)
-{
-    // The run of radios from firstId up to the next control that starts a group.
-    const DialogTemplate* t = FindDialogTemplate(m_nIDTemplate);
-    std::vector<int> run;
-    bool inRun = false;
-    for (const ControlTemplate& c : t->controls) {
-        if (c.id == firstId) {
-            inRun = true;
-        } else if (inRun && (c.kind != ControlKind::RadioButton || (c.style & WS_GROUP))) {
-            break;
-        }
-        if (inRun) run.push_back(c.id);
-    }
-    for (std::size_t i = 0; i < run.size(); ++i) {
-        const bool checked = static_cast<std::int32_t>(i) == index;
-        if ((vz_get_check(m_hWnd, run[i]) != 0) != checked) vz_set_check(m_hWnd, run[i], checked);
-    }
-}
-
-void DDX_Check(CDataExchange* pDX, int controlId, std::int32_t& value)
-{
-    if (!pDX->m_bSaveAndValidate) pDX->m_pDlgWnd->CheckDlgButton(controlId, value == 1);
-}
-
-void CDialogEx::CheckDlgButton(int id, bool checked)
-{
-    // Only a mark that differs is written; a click may have changed it, so the control's own
-    // state is what counts here.
-    if ((vz_get_check(m_hWnd, id) != 0) != checked) vz_set_check(m_hWnd, id, checked);
 }

@@ -9,16 +9,16 @@
 
 #include "dialog_ex.h"
 
-void CDialogEx::MakeSystemMenu(const DialogTemplate& tpl)
+void CDialogFrame::MakeSystemMenu(const DialogTemplate& tpl)
 {
     m_pSystemMenu = new QMenu(this);
     m_pSystemMenu->setObjectName(QStringLiteral("systemMenu"));
     if (tpl.style & WS_MINIMIZEBOX)
-        AppendMenu(m_pSystemMenu, MF_STRING, SC_MINIMIZE, u"Mi&nimaliseren");
-    AppendMenu(m_pSystemMenu, MF_SEPARATOR, 0, {});
-    AppendMenu(m_pSystemMenu, MF_STRING, SC_CLOSE, u"&Sluiten\tAlt+F4");
+        CDialogEx::AppendMenu(m_pSystemMenu, MF_STRING, SC_MINIMIZE, u"Mi&nimaliseren");
+    CDialogEx::AppendMenu(m_pSystemMenu, MF_SEPARATOR, 0, {});
+    CDialogEx::AppendMenu(m_pSystemMenu, MF_STRING, SC_CLOSE, u"&Sluiten\tAlt+F4");
     connect(m_pSystemMenu, &QMenu::triggered, this,
-            [this](QAction* action) { OnSysCommand(action->data().toUInt(), 0); });
+            [this](QAction* action) { Dialog().OnSysCommand(action->data().toUInt(), 0); });
     auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
     connect(shortcut, &QShortcut::activated, this,
             [this] { OpenSystemMenu(mapToGlobal(QPoint(0, 0))); });
@@ -26,13 +26,13 @@ void CDialogEx::MakeSystemMenu(const DialogTemplate& tpl)
     // request of the Menu key only. Where the window manager keeps Alt+Space for its own menu,
     // these two keys and a right-click on the free area are the ways to the window menu.
     auto* contextKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
-    connect(contextKey, &QShortcut::activated, this, &CDialogEx::RequestContextMenu);
+    connect(contextKey, &QShortcut::activated, this, &CDialogFrame::RequestContextMenu);
 }
 
 // A context-menu request from the keyboard, made as Qt makes one of the Menu key: to the control
 // with the focus, at its text cursor. A control with a menu of its own (an edit) opens it; the
 // others pass it on to the window, which opens the window menu.
-void CDialogEx::RequestContextMenu()
+void CDialogFrame::RequestContextMenu()
 {
     QWidget* target = focusWidget() ? focusWidget() : this;
     const QPoint pos = target->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
@@ -56,12 +56,12 @@ void CDialogEx::AppendMenu(HMENU menu, unsigned flags, unsigned id, const std::u
     action->setData(id);
 }
 
-void CDialogEx::OpenSystemMenu(const QPoint& globalPos)
+void CDialogFrame::OpenSystemMenu(const QPoint& globalPos)
 {
     if (m_pSystemMenu && !IsBlockedByModal()) m_pSystemMenu->popup(globalPos);
 }
 
-void CDialogEx::contextMenuEvent(QContextMenuEvent* e)
+void CDialogFrame::contextMenuEvent(QContextMenuEvent* e)
 {
     // Only the free area of the window opens the window menu: not a control, which would take
     // a right-click for itself; group boxes and labels take no clicks.

@@ -1,0 +1,33 @@
+// The part of CDialogEx that is the same on either layer: the default handlers.
+#include "dialog_ex.h"
+
+#include "control_ids.h"
+
+CDialogEx::~CDialogEx() = default;
+
+bool CDialogEx::OnInitDialog()
+{
+    UpdateData(false);
+    return true;
+}
+
+void CDialogEx::DoDataExchange(CDataExchange*) {}
+
+void CDialogEx::OnCommand(int id)
+{
+    if (id == IDOK) OnOK();
+    if (id == IDCANCEL) OnCancel();
+}
+
+void CDialogEx::OnTimer(std::uintptr_t) {}
+
+void CDialogEx::OnOK()
+{
+    UpdateData(true);
+    EndDialog(IDOK);
+}
+
+void CDialogEx::OnCancel()
+{
+    EndDialog(IDCANCEL);
+}
