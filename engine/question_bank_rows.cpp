@@ -15,11 +15,11 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Vergunningsplichtige, meldingsplichtige en vrij verkrijgbare wapens",
      u"Verboden, vergunningsplichtige en vrij verkrijgbare wapens",
      'C'},
-    // 3. Wapenwet 8 juni 2006: vergunningsplichtig is de restcategorie, voor elk vuurwapen dat door of krachtens de wet niet als verboden of vrij verkrijgbaar is ingedeeld; de vraag noemt geen klasse, elk antwoord noemt er een met een reden
+    // 3. Wapenwet 8 juni 2006: vergunningsplichtig is de restcategorie, voor elk vuurwapen dat door of krachtens de wet niet als verboden of vrij verkrijgbaar is ingedeeld; de vraag noemt geen klasse, elk antwoord noemt er een met een reden, en de sleutel herhaalt de vraag niet
     {u"Een vuurwapen is door of krachtens de wapenwet nergens uitdrukkelijk in een klasse ingedeeld.\r\n"
-     u"Wat geldt er dan voor?",
+     u"Wat geldt er dan voor dat wapen?",
      u"Het is vrij verkrijgbaar, want wat de wet niet uitdrukkelijk regelt, is vrij",
-     u"Het is vergunningsplichtig, want dat is de klasse van elk vuurwapen dat niet anders is ingedeeld",
+     u"Het is vergunningsplichtig: dat is de restcategorie voor vuurwapens",
      u"Het is verboden, want wat de wet niet uitdrukkelijk toelaat, is verboden",
      'B'},
     // 4. Wapenwet art. 3, paragraaf 1: automatische vuurwapens zijn verboden
@@ -29,9 +29,9 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     // 6. Wapenwet art. 3, paragraaf 1: boksbeugel verboden; pistool en jachtgeweer met gladde loop zijn vuurwapens van de restcategorie, dus vergunningsplichtig (drie concrete voorwerpen)
     {u"Welk van deze voorwerpen is een verboden wapen?", u"Een pistool voor de schietsport", u"Een jachtgeweer met gladde loop", u"Een boksbeugel", 'C'},
     // 7. Decreet 11 mei 2007 (statuut sportschutter): categorie C = schoudervuurwapens met gladde loop; de vraag zegt dat ze de categorieën van de licentie bedoelt (de antwoorden zijn die van rij 5)
-    {u"Bij de categorieën van de sportschutterslicentie behoort een schoudervuurwapen met gladde loop tot", u"wapencategorie A", u"wapencategorie B", u"wapencategorie C", 'C'},
+    {u"Volgens de categorieën van de sportschutterslicentie behoort een schoudervuurwapen met gladde loop tot", u"wapencategorie A", u"wapencategorie B", u"wapencategorie C", 'C'},
     // 8. Wapenwet art. 3, paragraaf 1, punt 15 (omzendbrief 25 oktober 2011, hoofdstuk 19.1): een geluiddemper is zelf verboden en maakt het wapen waarop hij zit tot een verboden wapen; een licentie of vergunning verandert daar niets aan
-    {u"Een sportschutter wil een geluiddemper op zijn vergunningsplichtig geweer zetten. Wat geldt daarvoor?", u"De demper is verboden, en het geweer waarop hij zit, wordt daardoor zelf een verboden wapen", u"Dat mag, als de demper op zijn licentie of vergunning ingeschreven wordt", u"Dat is alleen op de openbare weg verboden, niet op een erkende schietstand", 'A'},
+    {u"Een sportschutter wil een geluiddemper op zijn vergunningsplichtige geweer zetten. Wat geldt daarvoor?", u"De demper is verboden, en het geweer waarop hij zit, wordt daardoor zelf een verboden wapen", u"Dat mag, als de demper op zijn licentie of vergunning ingeschreven wordt", u"Dat is alleen op de openbare weg verboden, niet op een erkende schietstand", 'A'},
     // 9. Wapenwet art. 23: gevangenisstraf van een maand tot vijf jaar en/of een geldboete
     {u"Welke straf voorziet de wapenwet voor wie de wet overtreedt?", u"Een gevangenisstraf van acht dagen tot zes maanden, een geldboete of beide", u"Een gevangenisstraf van een maand tot vijf jaar, een geldboete of beide", u"Een gevangenisstraf van één tot tien jaar, een geldboete of beide", 'B'},
     // 10. Wapenwet: particulieren verkopen of verzenden elkaar geen munitie op afstand
@@ -42,7 +42,7 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Nee, behalve als het pakket aangetekend en goed verpakt verstuurd wordt",
      'B'},
     // 11. Wapenwet: ook een vrij verkrijgbaar wapen alleen dragen met een wettige reden; zo'n wapen vraagt geen vergunning model 4, en een sportschutterslicentie geeft geen recht op dragen
-    {u"Mag je een vrij verkrijgbaar wapen op de openbare weg dragen?", u"Ja, maar alleen als je daarvoor een wettige reden hebt, ook al is er geen vergunning nodig", u"Ja, maar alleen als je er een vergunning model 4 voor hebt, ook met een wettige reden", u"Ja, maar alleen als je een geldige sportschutterslicentie hebt", 'A'},
+    {u"Mag je een vrij verkrijgbaar wapen op de openbare weg dragen?", u"Ja, maar alleen als je daarvoor een wettige reden hebt, ook al is er geen vergunning nodig", u"Ja, maar alleen met een vergunning model 4; een wettige reden alleen volstaat niet", u"Ja, maar alleen als je een geldige sportschutterslicentie hebt", 'A'},
     // 12. Wapenwet art. 11: vergunning model 4 van de gouverneur van de provincie van de woonplaats
     {u"Een particulier wil een vergunningsplichtig vuurwapen voorhanden hebben. Wie verleent hem daarvoor de vergunning\r\n"
      u"model 4?",
@@ -72,8 +72,14 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"De munitie mag in de lader blijven zitten, zolang het wapen zelf ongeladen is en in een afgesloten\r\n"
      u"wapenkoffer ligt",
      'A'},
-    // 16. KB 1 oktober 2019 (vervoer, art. 15, paragraaf 2, 5 van het KB van 24 april 1997): wapen onbruikbaar gemaakt of in een afgesloten koffer
-    {u"Welke uitspraak over het vervoer van een vergunningsplichtig vuurwapen is juist?", u"Het wapen mag geladen vervoerd worden, als de veiligheidspal tijdens de hele rit ingeschakeld blijft", u"Het wapen is onbruikbaar gemaakt of het zit in een afgesloten wapenkoffer", u"Het wapen mag binnen handbereik op de achterbank liggen, als het ongeladen is en de lader leeg is", 'B'},
+    // 16. KB 1 oktober 2019 (vervoer, art. 15, paragraaf 2, 5 van het KB van 24 april 1997): wapen onbruikbaar gemaakt (een veiligheidsslot, of een essentieel onderdeel verwijderd) of in een afgesloten koffer: een van de twee volstaat (hvv.be); de sleutel noemt beide manieren, zodat niemand aan neutraliseren denkt
+    {u"Welke uitspraak over het vervoer van een vergunningsplichtig vuurwapen is juist?",
+     u"Het wapen mag geladen vervoerd worden, als de veiligheidspal tijdens de hele rit ingeschakeld blijft\r\n"
+     u"en het in een holster zit",
+     u"Het wapen heeft een veiligheidsslot of een wezenlijk deel is verwijderd,\r\n"
+     u"of het zit in een afgesloten koffer",
+     u"Het wapen mag binnen handbereik op de achterbank liggen, als het ongeladen is en de lader leeg is",
+     'B'},
     // 17. omzendbrief bij de wapenwet van 25 oktober 2011, hoofdstuk 10.1 (de wet zelf omschrijft het dragen niet): het wapen bij zich of binnen handbereik hebben, zodat het onmiddellijk gebruikt kan worden, op een openbare weg of plaats of zichtbaar van daaruit, niet in huis; het hoeft niet zichtbaar te zijn (Cassatie 24 september 2014)
     {u"Wat geldt als het dragen van een wapen?",
      u"Het wapen op een openbare weg of plaats bij je hebben, maar alleen als het zichtbaar is,\r\n"
@@ -98,7 +104,7 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"In het Centraal Wapenregister",
      'C'},
     // 20. Proefbank voor vuurwapens (Luik): testen van vuurwapens en munitie, neutraliseren of vernietigen van vuurwapens
-    {u"Wat is een taak van de Proefbank voor vuurwapens in Luik?", u"Het uitreiken van de vergunningen model 4", u"Het afnemen van de theoretische proef voor sportschutters", u"Het testen van vuurwapens en munitie, en het neutraliseren van vuurwapens", 'C'},
+    {u"Wat is een taak van de Proefbank voor vuurwapens in Luik?", u"Het uitreiken van de vergunningen model 4 voor vuurwapens", u"Het afnemen van de theoretische proef voor sportschutters", u"Het testen van vuurwapens en munitie, en het neutraliseren van vuurwapens", 'C'},
     // 21. wet van 5 mei 2019 en KB 23 april 2020 (in werking 5 juni 2020): wie een geneutraliseerd vuurwapen heeft, geeft het aan bij de gouverneur op een model 9ter (pagina's van de gouverneurs van Antwerpen, Limburg en Vlaams-Brabant); de klasse van zo'n wapen wordt niet gevraagd, want daarover spreken de bronnen elkaar sinds 2019-2020 tegen
     {u"Een particulier bezit een geneutraliseerd vuurwapen. Wat moet hij doen?", u"Er een vergunning model 4 voor aanvragen bij de gouverneur", u"Het om de vijf jaar laten nakijken door een wapenhandelaar", u"Het aangeven bij de gouverneur, op een formulier model 9ter", 'C'},
     // 22. KB 24 april 1997 (bewaring): 11 tot 30 wapens in een wapenkluis, in een ruimte met afgesloten deuren en vensters, sleutels nooit op het slot
@@ -106,7 +112,7 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     // 23. Wapenwet art. 11: de vergunning komt voor het bezit
     {u"Iemand zonder jachtverlof of sportschutterslicentie wil een vergunningsplichtig vuurwapen kopen. Wanneer heeft\r\n"
      u"hij de vergunning nodig?",
-     u"Binnen een maand nadat hij het wapen gekocht heeft en voorhanden heeft",
+     u"Binnen een maand nadat hij het gekochte wapen voorhanden heeft",
      u"Voordat hij het wapen of de munitie ervan voorhanden heeft",
      u"Pas wanneer hij het wapen voor het eerst naar een schietstand vervoert",
      'B'},
@@ -119,12 +125,12 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"federatie",
      u"Een medisch attest, een theoretische proef, een praktische proef en het advies van de lokale politie",
      'C'},
-    // 26. Wapenwet (wijziging 2008): model 4 zonder einddatum, vijfjaarlijkse controle van de voorwaarden en de wettige reden
+    // 26. Wapenwet art. 32 (gewijzigd door de wet van 25 juli 2008): model 4 in de regel zonder einddatum (de gouverneur of de minister kan de geldigheid beperken), vijfjaarlijkse controle van de voorwaarden en de wettige reden
     {u"Hoelang is een vergunning model 4 geldig?",
      u"Vijf jaar; daarna vervalt ze en moet de houder opnieuw aan alle voorwaarden voldoen, met nieuwe proeven en\r\n"
      u"attesten",
-     u"Zonder einddatum, maar om de vijf jaar wordt nagegaan of de houder nog aan de voorwaarden voldoet en nog\r\n"
-     u"een wettige reden heeft",
+     u"In de regel zonder einddatum, maar om de vijf jaar wordt nagegaan of de houder nog aan de voorwaarden\r\n"
+     u"voldoet en nog een wettige reden heeft",
      u"Tien jaar; daarna verlengt de gouverneur ze vanzelf als de wettige reden nog bestaat",
      'B'},
     // 27. Wapenwet art. 11, paragraaf 3: gesloten lijst van wettige redenen, waaronder historische, folkloristische, culturele of wetenschappelijke activiteiten
@@ -149,12 +155,12 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     {u"Wat is passief wapenbezit?", u"Een vergunningsplichtig wapen voorhanden hebben met vergunning, maar zonder munitie", u"Een wapen voorhanden hebben dat op naam van een familielid staat, met diens toestemming", u"Een wapen voorhanden hebben dat men nooit vervoert of draagt, met zoveel munitie als men wil", 'A'},
     // 32. Wapenwet: passief wapenbezit onder meer voor erfgenamen en niet meer actieve jagers en sportschutters
     {u"Voor wie bestaat onder meer de vergunning voor passief wapenbezit?", u"Voor houders van een voorlopige sportschutterslicentie", u"Voor wapenhandelaars die een kleine voorraad wapens in hun winkel aanhouden", u"Voor erfgenamen, en voor jagers en sportschutters die niet meer actief zijn", 'C'},
-    // 33. Wapenwet: verzameling van meer dan 5 wapens zonder vergunning per wapen = erkenning als verzamelaar
+    // 33. Wapenwet: verzameling van meer dan 5 wapens zonder vergunning per wapen = erkenning als verzamelaar door de gouverneur (omzendbrief 25 oktober 2011, hoofdstuk 5: ook een museum vraagt die erkenning, dus geen museum als fout antwoord); er bestaat geen vergunning model 4 voor een verzameling samen
     {u"Wat heeft iemand nodig die meer dan vijf vergunningsplichtige vuurwapens als verzameling wil houden, zonder een\r\n"
      u"vergunning per wapen?",
      u"Een sportschutterslicentie voor categorie E",
      u"Een erkenning als verzamelaar door de gouverneur",
-     u"Een inschrijving als museum bij de gouverneur",
+     u"Een vergunning model 4 van de gouverneur voor de hele verzameling samen",
      'B'},
     // 34. KB 24 april 1997 (bewaring): 6 tot 10 wapens in een slotvaste wapenkast uit stevig materiaal
     {u"Wie thuis zes tot tien vuurwapens bewaart, moet ze minstens opbergen in", u"een kast of lade die uit het zicht staat, ook zonder slot", u"een slotvaste wapenkast uit stevig materiaal", u"de afgesloten koffers waarin hij ze ook vervoert", 'B'},
@@ -193,7 +199,7 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     // 41. Wapenwet art. 12/1: type dat de ontlener niet mag hebben alleen occasioneel, op een schietstand, uitlener aanwezig, toestemming uitbater
     {u"Mag je een wapen uitlenen aan een schutter die zo’n type wapen zelf niet voorhanden mag hebben?", u"Ja, maar alleen occasioneel, op een schietstand, met jou erbij en met toestemming vooraf van de uitbater", u"Ja, als hij het ongeladen in een afgesloten kast bewaart en het alleen naar de schietstand vervoert", u"Ja, maar alleen aan een familielid dat bij jou woont, en zolang jij je vergunning voor het wapen hebt", 'A'},
     // 42. Wapenwet: verlies of diefstal aangeven bij de lokale politie, de gouverneur wordt ingelicht
-    {u"Na een inbraak in je woning stel je vast dat je vergunningsplichtig vuurwapen en de munitie ervan gestolen zijn.\r\n"
+    {u"Na een inbraak in je woning stel je vast dat je vergunningsplichtige vuurwapen en de munitie ervan gestolen zijn.\r\n"
      u"Wat moet je doen?",
      u"De diefstal alleen aan de gouverneur melden, die de politie inlicht",
      u"Aangifte doen bij de lokale politie; de gouverneur wordt op de hoogte gebracht",
@@ -212,8 +218,8 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Vergunningsplichtige, meldingsplichtige en vrij verkrijgbare wapens",
      u"Verboden, vergunningsplichtige en vrij verkrijgbare wapens",
      'C'},
-    // 47. Europese vuurwapenpas (omzendbrief 25 oktober 2011, hoofdstuk 14; KB 8 augustus 1994): reizen met vuurwapens in de EU en in Noorwegen, IJsland en Zwitserland; hij vervangt de Belgische vergunningen niet (elk antwoord spreekt over andere landen, zodat de naam van de pas de sleutel niet aanwijst)
-    {u"Waarvoor dient de Europese vuurwapenpas?", u"Om met je vuurwapens te reizen naar andere landen van de Unie, en naar Noorwegen, IJsland of Zwitserland", u"Om in elk land van de Unie een wapen te mogen dragen op de openbare weg, ook in België", u"Om in een ander land van de Unie een wapen te kopen zonder de vergunning van dat land", 'A'},
+    // 47. Europese vuurwapenpas (omzendbrief 25 oktober 2011, hoofdstuk 14; KB 8 augustus 1994): reizen met vuurwapens in de EU en enkele andere Europese landen (Noorwegen, IJsland, Zwitserland en andere; de sleutel somt ze niet op, zodat geen lijst onvolledig is); hij vervangt de Belgische vergunningen niet (elk antwoord spreekt over andere landen, zodat de naam van de pas de sleutel niet aanwijst)
+    {u"Waarvoor dient de Europese vuurwapenpas?", u"Om met je vuurwapens naar andere landen van de Unie en naar enkele andere landen van Europa te reizen", u"Om in elk land van de Unie een wapen te mogen dragen op de openbare weg, ook in België", u"Om in een ander land van de Unie een wapen te kopen zonder de vergunning van dat land", 'A'},
     // 48. Europese vuurwapenpas: uitgereikt door de gouverneur
     {u"Wie reikt de Europese vuurwapenpas uit?", u"De schietsportfederatie", u"De gouverneur", u"De Proefbank voor vuurwapens", 'B'},
     // 49. KB 24 april 1997 (bewaring): wapens en munitie niet tegelijk samen toegankelijk
@@ -262,7 +268,7 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     // 58. regeling schietstanden: dagkaart voor een meerderjarige zonder vergunning of licentie, onder toezicht
     {u"Wie mag met een dagkaart een vergunningsplichtig wapen afvuren op een schietstand?", u"Een meerderjarige zonder vergunning of licentie, onder toezicht", u"Een houder van een voorlopige sportschutterslicentie, zonder toezicht", u"Alleen een clublid dat al slaagde voor de theoretische proef", 'A'},
     // 59. KB 24 april 1997 (bewaring), art. 11, paragraaf 5 (gewijzigd 14 april 2009): de sleutels van de kluis nooit op het slot, maar op een veilige plaats buiten het bereik van kinderen en derden, die alleen de eigenaar makkelijk bereikt
-    {u"Waar bewaar je de sleutel van je wapenkluis?", u"Op het slot van de kluis, zodat hij nooit zoekraakt en je er snel bij kunt", u"Aan een haakje naast de kluis, hoog genoeg zodat kinderen er niet bij kunnen", u"Op een veilige plaats buiten het bereik van kinderen en derden, die alleen jij makkelijk bereikt", 'C'},
+    {u"Waar bewaar je de sleutel van je wapenkluis?", u"Op het slot van de kluis, zodat hij nooit zoekraakt en je er snel bij kunt", u"Aan een haakje naast de kluis, hoog genoeg zodat kinderen er niet bij kunnen", u"Op een veilige plaats die alleen jij makkelijk bereikt, buiten het bereik van kinderen en derden", 'C'},
     // 60. KB 24 april 1997 (bewaring), algemene maatregelen: niets aan de buitenkant laat zien dat er wapens of munitie bewaard worden (triggervzw.be; wapenwet.be; hvv.be)
     {u"Een sportschutter bewaart zijn wapens thuis. Wat mag aan de buitenkant van zijn woning te zien zijn?", u"Een bordje buiten aan de deur dat inbrekers waarschuwt voor de wapens", u"Niets dat laat zien dat er wapens of munitie in huis bewaard worden", u"Een sticker van een wapenmerk op het raam, als de wapens in een kluis liggen", 'B'},
     // 61. KB 13 juli 2000 (schietstanden): elke schietstand heeft een huishoudelijk (of intern) reglement
@@ -312,8 +318,8 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Drie maanden",
      u"Een jaar",
      'B'},
-    // 72. KB 24 april 1997 (bewaring), algemene maatregelen: wapens en munitie buiten het bereik van kinderen, en nooit samen toegankelijk (triggervzw.be; wapenwet.be; hvv.be)
-    {u"Welke regel geldt voor elke bewaring van wapens thuis, hoeveel wapens je ook hebt?", u"De wapens mogen bij de munitie liggen, als ze buiten het zicht van bezoekers blijven", u"Wapens en munitie liggen buiten het bereik van kinderen", u"Alleen wie thuis kinderen heeft, moet maatregelen nemen om zijn wapens veilig te bewaren", 'B'},
+    // 72. KB 24 april 1997 (bewaring), algemene maatregelen: wapens en munitie buiten het bereik van kinderen, en nooit samen toegankelijk (triggervzw.be; wapenwet.be; hvv.be); de vraag noemt die tweede regel, zodat ze rij 49 niet herhaalt; ook één tot vijf wapens vragen een bijkomende maatregel (rij 50)
+    {u"Welke regel geldt voor elke bewaring thuis, naast de regel dat wapens en munitie niet samen toegankelijk zijn?", u"Wie maar één of twee wapens heeft, hoeft ze alleen ongeladen te bewaren, zonder verdere maatregel", u"Wapens en munitie liggen buiten het bereik van kinderen", u"Alleen wie thuis kinderen heeft, moet maatregelen nemen om zijn wapens veilig te bewaren", 'B'},
     // 73. eerste hulp (Rode Kruis-Vlaanderen): laat iemand 112 bellen en stop een hevige bloeding met rechtstreekse druk op de wond; het veilig maken van het wapen is niet de kern van de vraag
     {u"Bij een ongeval op de schietstand raakt een schutter gewond en hij bloedt hevig. Wat doe je?", u"Je laat iemand 112 bellen en drukt stevig op de wond om het bloeden te stoppen", u"Je spoelt de wond met water schoon en wacht af of het bloeden vanzelf stopt", u"Je verwittigt eerst de uitbater van de schietstand, die beslist of er hulp nodig is", 'A'},
     // 74. KB 1 oktober 2019 (vervoer, art. 15 van het KB van 24 april 1997, sinds 9 december 2019): het wapen ongeladen, de laders leeg, uit het zicht en niet binnen handbereik (hvv.be; jagersliga.be)
@@ -360,12 +366,12 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     // 82. veiligheidspraktijk: lood is het gevaarlijkst voor kinderen en zwangere vrouwen
     {u"Voor wie is lood van het schieten het gevaarlijkst?", u"Voor volwassen mannen", u"Voor kinderen en zwangere vrouwen", u"Voor schutters die in open lucht schieten", 'B'},
     // 83. huishoudelijk reglement van de schietstand (procedures van Vlaamse clubs): bij alarm stoppen, het wapen veilig maken en neerleggen; wat daarna volgt (afstand tot de vuurlijn, de cel verlaten), verschilt per schietstand en wordt niet gevraagd
-    {u"Tijdens het schieten gaat op de schietstand het alarm af. Wat doe je in elk geval?", u"Je blijft met je wapen in de hand staan en wacht op uitleg", u"Je stopt meteen met schieten, maakt je wapen veilig en legt het neer", u"Je neemt je wapen mee en gaat zo snel mogelijk naar de uitgang", 'B'},
+    {u"Tijdens het schieten gaat op de schietstand het alarm af. Wat doe je in elk geval?", u"Je blijft met je wapen in de hand staan en wacht, zonder te schieten, op uitleg", u"Je stopt meteen met schieten, maakt je wapen veilig en legt het neer", u"Je neemt je wapen mee en gaat zo snel mogelijk naar de uitgang", 'B'},
     // 84. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): schietbeurten tellen als een club van een gemachtigde federatie ze organiseert en ze correct ingeschreven zijn; het boekje vermeldt de organiserende club, die niet de eigen club hoeft te zijn
     {u"Een schutter schiet enkele keren bij een andere club dan de zijne.\r\n"
      u"Tellen die schietbeurten mee voor zijn licentie?",
-     u"Ja, als die club aangesloten is bij een gemachtigde schietsportfederatie en ze correct ingeschreven zijn",
-     u"Nee, ook bij een gemachtigde federatie tellen alleen de beurten in zijn eigen club",
+     u"Ja, als die club bij een gemachtigde federatie aangesloten is en de beurten correct ingeschreven zijn",
+     u"Nee, ook als die club bij een gemachtigde federatie hoort, tellen alleen de beurten in zijn eigen club",
      u"Ja, als hij de beurten zelf in zijn sportschuttersboekje noteert en ondertekent",
      'A'},
     // 85. veiligheidspraktijk (Vlaamse en Nederlandse clubs): een wapen wordt ongeladen en open doorgegeven; nooit het wapen van een ander aanraken zonder zijn toestemming
@@ -383,7 +389,7 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Eerst een vergunning model 4 krijgen, tenzij hij al een jachtverlof heeft",
      'B'},
     // 87. Wapenwet, verkoop tussen particulieren (toelichting op wapenwet.be en wapenunie.be): rechtstreeks en zonder handelaar toegelaten, af en toe, aan wie het wapen voorhanden mag hebben, na controle van zijn identiteitskaart, nooit aan een minderjarige
-    {u"Een sportschutter wil zijn vergunningsplichtig pistool verkopen aan een andere particulier.\r\n"
+    {u"Een sportschutter wil zijn vergunningsplichtige pistool verkopen aan een andere particulier.\r\n"
      u"Mag dat zonder wapenhandelaar?",
      u"Nee, een vergunningsplichtig wapen mag alleen via een erkende wapenhandelaar verkocht worden",
      u"Ja, aan iemand die het pistool voorhanden mag hebben, na controle van zijn identiteitskaart",
@@ -429,7 +435,7 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Ja, de licentie wordt dan automatisch verlengd, zonder dat de voorwaarden opnieuw nagegaan worden",
      'A'},
     // 95. Europese vuurwapenpas (KB 8 augustus 1994; pagina van de gouverneur van Oost-Vlaanderen): gratis, uitgereikt door de gouverneur, 5 jaar geldig, vermeldt elk wapen met zijn model 4 of model 9
-    {u"Wat is juist over de Europese vuurwapenpas?", u"Hij kost elk jaar een vergoeding en vermeldt alleen de naam van de houder", u"Hij is gratis, vijf jaar geldig en vermeldt elk wapen met zijn model 4 of model 9", u"Hij is gratis en geldt zonder einddatum voor alle wapens die de houder later nog koopt", 'B'},
+    {u"Wat is juist over de Europese vuurwapenpas?", u"Hij kost elk jaar een vergoeding en vermeldt alleen de naam van de houder", u"Hij is gratis, vijf jaar geldig en vermeldt elk wapen met zijn model 4 of model 9", u"Hij kost een eenmalige vergoeding en geldt zonder einddatum voor alle wapens die de houder later nog koopt", 'B'},
     // 96. ministerieel besluit van 2012, gewijzigd in september 2019 (de precieze datum verschilt tussen bronnen en wordt niet gevraagd): laders van meer dan 20 patronen voor halfautomatische pistolen verboden, met uitzonderingen voor sportschutters, vandaar in principe (justitie.belgium.be; wapenwet.be)
     {u"Een lader voor een halfautomatisch pistool is in principe verboden als hij meer patronen kan bevatten dan", u"tien", u"vijftien", u"twintig", 'C'},
     // 97. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): intrekking is definitief
@@ -477,11 +483,11 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     {u"Wat toont een veiligheidsvlag in een wapen aan?", u"Dat de veiligheidspal is ingeschakeld", u"Dat de kamer leeg is", u"Dat het wapen defect is en niet gebruikt mag worden", 'B'},
     // 108. veiligheidspraktijk: nooit het wapen van een ander aanraken zonder toestemming
     {u"Mag je het wapen van een andere schutter oppakken om het te bekijken?", u"Nee, nooit, ook niet met zijn toestemming", u"Ja, maar alleen als de eigenaar je daar uitdrukkelijk toestemming voor geeft", u"Ja, als je zelf een licentie voor die categorie hebt", 'B'},
-    // 109. veiligheidspraktijk: pistool dat niet gebruikt wordt
+    // 109. veiligheidspraktijk (Vlaamse clubs): een pistool dat niet gebruikt wordt, ligt open, met de lader eruit ernaast en de slede achteruit; elke foute stand verschilt op een ander punt van de sleutel
     {u"Je legt je wapen aan de vuurlijn neer omdat je het even niet gebruikt, bijvoorbeeld tijdens een pauze. In welke\r\n"
      u"toestand hoort het te liggen?",
-     u"Een pistool: lader eruit en ernaast, slede achteruit",
-     u"Een pistool: lader erin, slede achteruit en veiligheidspal ingeschakeld",
+     u"Een pistool: lader eruit en ernaast, slede open",
+     u"Een pistool: lader erin, slede gesloten en veiligheidspal ingeschakeld",
      u"Een pistool: lader eruit en slede gesloten",
      'A'},
     // 110. veiligheidspraktijk: revolver die niet gebruikt wordt
@@ -491,22 +497,22 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Een revolver: trommel gesloten en haan niet gespannen",
      u"Een revolver: trommel uitgezwenkt en leeg",
      'C'},
-    // 111. veiligheidspraktijk: grendelgeweer dat niet gebruikt wordt
+    // 111. veiligheidspraktijk (Vlaamse clubs): een grendelgeweer dat niet gebruikt wordt, ligt met de grendel open en de lader eruit; elke foute stand verschilt op een ander punt van de sleutel
     {u"Je legt je wapen aan de vuurlijn neer omdat je het even niet gebruikt, bijvoorbeeld tijdens een pauze. In welke\r\n"
      u"toestand hoort het te liggen?",
      u"Een grendelgeweer met uitneembare lader: grendel gesloten en lader eruit",
      u"Een grendelgeweer met uitneembare lader: grendel open en lader eruit",
-     u"Een grendelgeweer met uitneembare lader: grendel open en gevulde lader erin",
+     u"Een grendelgeweer met uitneembare lader: grendel gesloten en gevulde lader erin",
      'B'},
     // 112. veiligheidspraktijk: op “stop” onmiddellijk stoppen met schieten
     {u"Iemand op de schietstand roept “stop”. Wat doe je?", u"Je schiet eerst je lader leeg en stopt dan", u"Je stopt onmiddellijk met schieten", u"Je wacht tot de standverantwoordelijke het bevel herhaalt", 'B'},
     // 113. veiligheidspraktijk (procedures van Vlaamse clubs): waar een standverantwoordelijke het schieten leidt, wordt pas op zijn bevel geladen; wanneer laders gevuld worden, verschilt per discipline en wordt niet gevraagd; ook een fout antwoord noemt de standverantwoordelijke, zodat de vraag de sleutel niet aanwijst
     {u"Je neemt deel aan een wedstrijd die een standverantwoordelijke leidt. Wanneer mag je je wapen laden?", u"Zodra de standverantwoordelijke je naar de vuurlijn heeft geroepen en je wapen uitgepakt is", u"Zodra de schijven zijn opgehangen", u"Pas op het bevel van de standverantwoordelijke", 'C'},
-    // 114. veiligheidspraktijk: voor de vuurlijn gaan
+    // 114. veiligheidspraktijk (Vlaamse club): voor iemand voor de vuurlijn gaat, zijn alle wapens ongeladen en open, staat iedereen achter de lijn en raakt niemand een wapen aan
     {u"De schijven moeten vervangen worden en iemand gaat daarvoor voor de vuurlijn. Wat moet eerst in orde zijn op de\r\n"
      u"hele schietstand?",
      u"Alle schutters hebben de veiligheidspal ingeschakeld en hun geladen wapen neergelegd",
-     u"De schutters in de cellen naast de betrokken schijf hebben hun wapen ontladen en neergelegd, de anderen\r\n"
+     u"De schutters aan de vuurlijn naast de betrokken schijf hebben hun wapen ontladen en neergelegd, de anderen\r\n"
      u"schieten verder",
      u"Alle wapens zijn ongeladen en open, en iedereen staat achter de vuurlijn zonder een wapen aan te raken",
      'C'},
@@ -552,11 +558,10 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Hij mag schieten onder toezicht van een schutter die naast hem blijft staan",
      'B'},
     // 122. veiligheidspraktijk: niet schieten onder invloed van alcohol, drugs of medicatie die het oordeel vermindert: zolang een geneesmiddel suf kan maken, schiet je niet
-    {u"Je neemt een geneesmiddel waarvan de bijsluiter zegt dat het suf kan maken.\r\n"
-     u"Mag je gaan schieten?",
+    {u"Je neemt een geneesmiddel waarvan de bijsluiter zegt dat het suf kan maken. Mag je gaan schieten?",
      u"Ja, als je tijdens je reeks extra traag schiet en vaker pauzeert dan anders",
-     u"Nee, niet zolang het geneesmiddel je suf kan maken",
-     u"Nee, behalve als een arts het je heeft voorgeschreven",
+     u"Nee, niet zolang het middel je suf kan maken",
+     u"Nee, behalve als een arts je het geneesmiddel heeft voorgeschreven",
      'B'},
     // 123. veiligheidspraktijk: lood komt binnen via de handen naar de mond en door ingeademd loodstof, vanuit het slaghoedje, de kogelbodem en de kogelvanger (welke weg de belangrijkste is, verschilt naargelang de bron); niet vooral langs de huid
     {u"Hoe kan lood van het schieten in je lichaam terechtkomen?", u"Via de handen naar de mond, bij eten, drinken of roken, en door loodstof in te ademen", u"Pas wanneer je zelf kogels giet of patronen herlaadt, niet bij het schieten zelf", u"Vooral langs de huid: lood dringt door de huid wanneer je kogels met blote handen aanraakt", 'A'},
@@ -564,10 +569,10 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     {u"Wat doe je eerst voordat je een wapen begint te reinigen?", u"Je schakelt de veiligheidspal in, zodat het wapen niet kan afgaan", u"Je controleert dat er geen patroon meer in het wapen of in de lader zit", u"Je smeert de loop in met wapenolie, zodat het vuil loskomt", 'B'},
     // 125. veiligheidspraktijk: nooit rookzwak kruit in een voorlader voor zwartkruit (ook een zwartkruitrevolver is een voorlader)
     {u"Mag je rookzwak kruit laden in een voorlader die voor zwartkruit gemaakt is?", u"Ja, als je een kleinere lading neemt dan je met zwartkruit zou nemen", u"Nee, in geen enkel geval", u"Nee, behalve in een zwartkruitrevolver met een stalen frame", 'B'},
-    // 126. veiligheidspraktijk: vet over de kamers van een zwartkruitrevolver tegen kettingvuur
-    {u"Waarom breng je vet aan over de kamers van een geladen zwartkruitrevolver?", u"Om de trommel soepeler te laten draaien, zodat de haan bij het spannen niet blijft haken", u"Om de loop tegen roest te beschermen", u"Om te voorkomen dat meerdere kamers tegelijk afgaan", 'C'},
+    // 126. veiligheidspraktijk: vet over de kamers van een zwartkruitrevolver tegen kettingvuur; dat vet houdt ook de kruitaanslag zacht, dus geen fout antwoord over een soepeler draaiende trommel
+    {u"Waarom breng je vet aan over de kamers van een geladen zwartkruitrevolver?", u"Om de terugslag van het schot te verminderen", u"Om de loop tegen roest te beschermen", u"Om te voorkomen dat meerdere kamers tegelijk afgaan", 'C'},
     // 127. techniek: onderdelen van een patroon (huls, kruitlading, slaghoedje, kogel)
-    {u"Uit welke onderdelen bestaat een scherpe centraalvuurpatroon voor een pistool?", u"Huls, kruitlading en kogel; het slaghoedje zit vast in het wapen", u"Huls, kruitlading, slaghoedje en kogel", u"Huls, slaghoedje en kogel; een scherpe patroon bevat geen kruitlading", 'B'},
+    {u"Uit welke onderdelen bestaat een scherpe centraalvuurpatroon voor een pistool?", u"Huls, kruitlading en kogel; het slaghoedje zit vast in het wapen", u"Huls, kruitlading, slaghoedje en kogel; het slaghoedje ontsteekt de kruitlading", u"Huls, slaghoedje en kogel; een scherpe patroon bevat geen kruitlading", 'B'},
     // 128. techniek: een losse patroon heeft geen kogel
     {u"Een losse patroon is een patroon", u"zonder kruitlading", u"zonder kogel", u"zonder huls", 'B'},
     // 129. techniek: een exercitiepatroon heeft geen slaghoedje en geen kruitlading
@@ -594,8 +599,8 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      'C'},
     // 133. techniek: de slede blijft open na het laatste schot
     {u"Wat gebeurt er bij de meeste pistolen na het laatste schot uit de lader?", u"De lege lader valt vanzelf uit het wapen", u"De slede blijft in de achterste stand open staan", u"De laatste lege huls blijft in de kamer zitten", 'B'},
-    // 134. techniek: de Belgische regelgeving zegt lader (in Nederland magazijn of patroonhouder; wet van 7 januari 2018 over de laders)
-    {u"Welk woord gebruikt de Belgische wapenregelgeving voor het uitneembare onderdeel met de patronen van een pistool?", u"Lader", u"Magazijn", u"Patroonhouder", 'A'},
+    // 134. techniek, woordenschat: in Vlaanderen heet het lader (in Nederland magazijn of patroonhouder); de vraag beweert niet welk woord elke Belgische tekst gebruikt
+    {u"Hoe heet in Vlaanderen het uitneembare onderdeel met de patronen van een pistool?", u"Lader", u"Magazijn", u"Patroonhouder", 'A'},
     // 135. techniek: bij een revolver blijven de hulzen in de trommel
     {u"Je hebt met je revolver alle zes kamers van de trommel afgevuurd. Wat is er tijdens die reeks met de zes lege\r\n"
      u"hulzen gebeurd?",
