@@ -269,6 +269,50 @@ class ExamPage(unittest.TestCase):
         self.wait_for(lambda: self.text(1) == 'Start Proefexamen', 'waiting again')
 
 
+    def described(self, element):
+        """The text that a screen reader hears as the element's description."""
+        return self.driver.execute_script(
+            'var ids = (arguments[0].getAttribute("aria-describedby") || "").split(" ");'
+            'return ids.filter(Boolean).map(function(id) {'
+            '  var e = document.getElementById(id); return e.value || e.textContent; }).join(" ");',
+            element)
+
+    def test_a_screen_reader_hears_the_names_the_status_the_focus_and_the_cues(self):
+        start = self.control(1)
+        self.assertEqual(start.accessible_name, 'Start Proefexamen')
+        self.assertTrue(self.described(start).startswith(INSTRUCTIONS))
+        self.assertIn('Aangevinkt: 15 Willekeurige Vragen in 20 minuten', self.described(start))
+        for id, name in ((1003, 'Vraagstelling'), (1008, 'Tijd'), (1009, 'Score'),
+                         (1010, 'Vraag Nummer')):
+            self.assertEqual(self.control(id).accessible_name, name)
+        info = self.driver.find_element(By.CSS_SELECTOR, '.main [role=status]')
+        self.assertEqual(info.find_element(By.TAG_NAME, 'legend').text, 'Extra Informatie:')
+
+        self.start_on_held_clock()
+        # The question lands on answer A, which is read with the question and described by its
+        # answer; the start button then says no more than its caption.
+        answer_a = self.control(1000).find_element(By.TAG_NAME, 'input')
+        self.wait_for(lambda: self.driver.switch_to.active_element == answer_a, 'focus on A')
+        question = self.text(1003).replace('\n', ' ').strip()
+        self.assertIn(question.split(' ')[0], answer_a.accessible_name)
+        self.assertTrue(answer_a.accessible_name.endswith('Antwoord A:'))
+        self.assertEqual(self.described(answer_a), self.text(1004))
+        self.assertEqual(self.described(self.control(1)), '')
+        self.assertIn('Tijd: 20:00', self.described(info))
+        self.advance(15 * 60)
+        self.wait_for(lambda: self.text(1008) == '5:00', 'five minutes left')
+        self.assertEqual(self.driver.find_element(By.ID, 'notices').get_attribute('textContent'),
+                         'Nog 5 minuten')
+        self.assertIn('Tijd: 5:00', self.described(info))
+        self.driver.switch_to.active_element.send_keys(Keys.ENTER)
+        self.wait_for(lambda: self.box() is not None, 'the request box')
+        box = self.driver.find_element(By.CSS_SELECTOR, 'dialog.msgbox[open]')
+        self.assertEqual(box.get_attribute('role'), 'alertdialog')
+        self.assertEqual(self.driver.switch_to.active_element.text, 'OK')
+        self.close_box()
+        self.assertEqual(self.driver.switch_to.active_element, answer_a, 'the focus back')
+
+
 def main():
     global ARGS
     parser = argparse.ArgumentParser()

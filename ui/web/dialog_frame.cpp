@@ -3,6 +3,7 @@
 #include "dialog_frame.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "control_ids.h"
@@ -37,7 +38,9 @@ void RunModalLoop(const bool& done)
         }
         const auto dlg = g_dialogs.find(message.hwnd);
         if (dlg == g_dialogs.end()) continue;
-        if (message.kind != kWebTimer && !IsTopmost(message.hwnd)) continue;
+        // Input goes to the topmost window only; ticks and focus changes reach any.
+        const bool input = message.kind != kWebTimer && message.kind != kWebFocusLeft;
+        if (input && !IsTopmost(message.hwnd)) continue;
         dlg->second->Dispatch(message.kind, message.id);
     }
 }
@@ -55,6 +58,30 @@ CDialogFrame::CDialogFrame(int templateId, CWnd* pParent)
 }
 
 CDialogFrame::~CDialogFrame() = default;
+
+std::u16string CDialogFrame::Caption(int id) const
+{
+    const CDialogEx::ShownText& shown = static_cast<const CDialogEx&>(*this).Shown(id);
+    if (shown.changes) return shown.text;
+    std::u16string caption;
+    if (const DialogTemplate* t = FindDialogTemplate(m_nIDTemplate)) {
+        for (const ControlTemplate& c : t->controls)
+            if (c.id == id) caption = c.text;
+    }
+    // Without its access key's mark.
+    std::u16string plain;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size()) ++i;
+        plain += caption[i];
+    }
+    return plain;
+}
+
+void CDialogFrame::OnFocusLeaving(int id, std::function<void()> leaving)
+{
+    m_focusLeaving[id] = std::move(leaving);
+    vz_sr_watch_focus(m_hWnd, id);
+}
 
 CDialogEx& CDialogFrame::Dialog()
 {
@@ -94,6 +121,7 @@ int CDialogEx::DoModal()
     m_shownText.clear();
     m_shown.clear();
     m_enabled.clear();
+    m_focusLeaving.clear();
     return m_nResult;
 }
 
@@ -117,6 +145,11 @@ void CDialogFrame::Dispatch(int kind, int id)
         case kWebTimer:
             Dialog().OnTimer(static_cast<std::uintptr_t>(id));
             break;
+        case kWebFocusLeft: {
+            const auto leaving = m_focusLeaving.find(id);
+            if (leaving != m_focusLeaving.end()) leaving->second();
+            break;
+        }
         default:
             break;
     }

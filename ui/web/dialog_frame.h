@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <string>
 
 #include "afx_layer.h"
 
@@ -25,6 +27,10 @@ public:
 
     // One message of the page's queue, for this dialog.
     void Dispatch(int kind, int id);
+    // What the control shows as its caption: the text last set, else the template's.
+    std::u16string Caption(int id) const;
+    // Called each time the focus leaves the control.
+    void OnFocusLeaving(int id, std::function<void()> leaving);
 
 protected:
     CDialogFrame(int templateId, CWnd* pParent);
@@ -42,4 +48,5 @@ protected:
     int m_nResult = 0;
     mutable WebMenu m_menu;  // the window's own, which GetSystemMenu hands out
     std::map<int, bool> m_shown, m_enabled;
+    std::map<int, std::function<void()>> m_focusLeaving;
 };

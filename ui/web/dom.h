@@ -13,6 +13,7 @@ enum WebMessageKind : int {
     kWebSysCommand = 4,  // a command of the window menu, id
     kWebTimer = 5,       // a tick of timer id
     kWebBoxClosed = 6,   // the box's OK, Escape or close
+    kWebFocusLeft = 7,   // the focus has left the control id, which asked to hear of it
 };
 struct WebMessage {
     int kind;
@@ -50,4 +51,17 @@ void vz_kill_timer(int hwnd, unsigned id);
 
 // The program has ended: the page says so and offers to start again.
 void vz_program_ended();
+
+// What a screen reader hears beyond the elements' own names and roles.
+void vz_sr_label_by(int hwnd, int id, int labelId);
+void vz_sr_label_by_text(int hwnd, int id, const char16_t* text);
+void vz_sr_describe(int hwnd, int id, const char16_t* text);
+// The group box around the control is the window's status, described by the text.
+void vz_sr_status(int hwnd, int insideId, const char16_t* text);
+void vz_sr_notify(const char16_t* text);
+void vz_sr_watch_focus(int hwnd, int id);
+int vz_sr_visible(int hwnd, int id);
+// The control of the window that has the focus; 0 when none has it.
+int vz_sr_focused(int hwnd);
+void vz_sr_set_focus(int hwnd, int id);
 }

@@ -31,4 +31,13 @@ mergeInto(LibraryManager.library, {
   vz_set_timer: function(hwnd, id, ms) { VZ.setTimer(hwnd, id, ms); },
   vz_kill_timer: function(hwnd, id) { VZ.killTimer(hwnd, id); },
   vz_program_ended: function() { VZ.programEnded(); },
+  vz_sr_label_by: function(hwnd, id, labelId) { VZ.labelBy(hwnd, id, labelId); },
+  vz_sr_label_by_text: function(hwnd, id, text) { VZ.labelByText(hwnd, id, VZ.str(text)); },
+  vz_sr_describe: function(hwnd, id, text) { VZ.describe(hwnd, id, VZ.str(text)); },
+  vz_sr_status: function(hwnd, id, text) { VZ.status(hwnd, id, VZ.str(text)); },
+  vz_sr_notify: function(text) { VZ.notify(VZ.str(text)); },
+  vz_sr_watch_focus: function(hwnd, id) { VZ.watchFocus(hwnd, id); },
+  vz_sr_visible: function(hwnd, id) { return VZ.visible(hwnd, id); },
+  vz_sr_focused: function(hwnd) { return VZ.focused(hwnd); },
+  vz_sr_set_focus: function(hwnd, id) { VZ.setFocus(hwnd, id); },
 });

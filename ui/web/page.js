@@ -4,7 +4,8 @@
 // beyond the page: no cookie, no storage.
 var VZ = (function() {
   'use strict';
-  var kind = {command: 1, defaultButton: 2, cancel: 3, sysCommand: 4, timer: 5, boxClosed: 6};
+  var kind = {command: 1, defaultButton: 2, cancel: 3, sysCommand: 4, timer: 5, boxClosed: 6,
+              focusLeft: 7};
   var control = {push: 0, group: 1, radio: 2, check: 3, edit: 4, label: 5};
   var WS_VISIBLE = 0x10000000, WS_DISABLED = 0x08000000, WS_GROUP = 0x00020000,
       WS_TABSTOP = 0x00010000, BS_MULTILINE = 0x2000, ES_MULTILINE = 0x0004,
@@ -112,7 +113,7 @@ var VZ = (function() {
 
   vz.addControl = function(hwnd, k, id, text, x, y, cx, cy, style) {
     var win = vz.windows[hwnd];
-    var c = {kind: k, id: id, text: text, x: x, y: y, cx: cx, cy: cy, style: style, el: null,
+    var c = {hwnd: hwnd, kind: k, id: id, text: text, x: x, y: y, cx: cx, cy: cy, style: style, el: null,
              input: null};
     var el, input;
     switch (k) {
@@ -138,7 +139,10 @@ var VZ = (function() {
           input.name = win.radioGroup;
         }
         el.appendChild(input);
-        el.appendChild(document.createTextNode(plain(text)));
+        var caption = element('span', 'text');
+        caption.id = 'w' + hwnd + '-' + id + '-text';
+        caption.textContent = plain(text);
+        el.appendChild(caption);
         break;
       case control.edit:
         el = input = element(style & ES_MULTILINE ? 'textarea' : 'input', 'edit');
@@ -152,7 +156,7 @@ var VZ = (function() {
         el.textContent = plain(text);
         break;
     }
-    if (id !== -1) el.id = 'w' + hwnd + '-' + id;
+    el.id = 'w' + hwnd + '-' + (id !== -1 ? id : 's' + win.controls.length);
     el.classList.add('c' + id);
     if (input) {
       if (!(style & WS_TABSTOP)) input.tabIndex = -1;
@@ -213,7 +217,8 @@ var VZ = (function() {
       });
       var named = label || c.parent;
       if (named) c.el.setAttribute('aria-label', nameOf(named.text));
-      if (label && label.kind === control.radio) label.input.setAttribute('aria-describedby', c.el.id);
+      if (label && label.kind === control.radio && !label.input.hasAttribute('aria-describedby'))
+        label.input.setAttribute('aria-describedby', c.el.id);
     });
   }
 
@@ -318,12 +323,13 @@ var VZ = (function() {
     var c = controlOf(hwnd, id);
     if (!c) return;
     c.text = text;
+    if (c.mirrored) spoken(c, 'text', text);
     if (c.kind === control.edit) {
       c.el.value = lines(text);
       if (c.el.tagName === 'TEXTAREA') c.el.scrollTop = 0;
       if (vz.windows[hwnd].client.classList.contains('column')) fitFields(vz.windows[hwnd]);
     } else if (c.kind === control.radio || c.kind === control.check) {
-      c.el.lastChild.textContent = plain(text);
+      c.el.querySelector('.text').textContent = plain(text);
     } else if (c.kind === control.group) {
       c.el.firstChild.textContent = plain(text);
     } else {
@@ -541,6 +547,91 @@ var VZ = (function() {
       if (!win.box) layout(win);
     });
   });
+
+  // What a screen reader hears beyond the elements: texts of its own, kept out of sight, named
+  // by reference, so that the control's own caption stays its caption.
+  function spoken(c, role, text) {
+    var id = c.el.id + '-' + role, e = document.getElementById(id);
+    if (!e) {
+      var frame = vz.windows[c.hwnd].frame;
+      var store = frame.querySelector(':scope > .spoken');
+      if (!store) {
+        store = element('div', 'spoken');
+        store.hidden = true;
+        frame.appendChild(store);
+      }
+      e = element('span');
+      e.id = id;
+      store.appendChild(e);
+    }
+    e.textContent = text;
+    return id;
+  }
+  function target(c) { return c.input || c.el; }
+  function ownCaption(c) {
+    var caption = c.el.querySelector('.text');
+    return caption ? ' ' + caption.id : '';
+  }
+  // A label by another control is its text, copied: engines differ on whether a field named by
+  // its label gives that name or its text when it labels another.
+  vz.labelBy = function(hwnd, id, labelId) {
+    var c = controlOf(hwnd, id), label = controlOf(hwnd, labelId);
+    if (!c || !label) return;
+    label.mirrored = true;
+    target(c).setAttribute('aria-labelledby', spoken(label, 'text', label.text) + ownCaption(c));
+  };
+  vz.labelByText = function(hwnd, id, text) {
+    var c = controlOf(hwnd, id);
+    if (c) target(c).setAttribute('aria-labelledby', spoken(c, 'label', text) + ownCaption(c));
+  };
+  vz.describe = function(hwnd, id, text) {
+    var c = controlOf(hwnd, id);
+    if (!c) return;
+    if (text) target(c).setAttribute('aria-describedby', spoken(c, 'description', text));
+    else target(c).removeAttribute('aria-describedby');
+  };
+  vz.status = function(hwnd, id, text) {
+    var win = vz.windows[hwnd], c = controlOf(hwnd, id);
+    if (!c) return;
+    var group = null;
+    win.controls.forEach(function(g) {
+      if (g.kind === control.group && inside(c, g) && (!group || area(g) < area(group))) group = g;
+    });
+    if (!group) return;
+    // A status read when asked for, not at every tick.
+    group.el.setAttribute('role', 'status');
+    group.el.setAttribute('aria-live', 'off');
+    group.el.setAttribute('aria-describedby', spoken(group, 'description', text));
+  };
+  vz.notify = function(text) {
+    var notices = document.getElementById('notices');
+    if (!notices) {
+      notices = element('div', 'notices');
+      notices.id = 'notices';
+      notices.setAttribute('aria-live', 'assertive');
+      notices.setAttribute('aria-atomic', 'true');
+      document.body.appendChild(notices);
+    }
+    notices.textContent = text;
+  };
+  vz.watchFocus = function(hwnd, id) {
+    var c = controlOf(hwnd, id);
+    if (c && c.input) c.input.addEventListener('blur', function() { vz.post(kind.focusLeft, hwnd, id); });
+  };
+  vz.visible = function(hwnd, id) {
+    var c = controlOf(hwnd, id);
+    return c && !c.el.hidden ? 1 : 0;
+  };
+  vz.focused = function(hwnd) {
+    var win = vz.windows[hwnd], active = document.activeElement;
+    if (!win || !active) return 0;
+    var c = win.controls.find(function(o) { return o.input === active; });
+    return c ? c.id : 0;
+  };
+  vz.setFocus = function(hwnd, id) {
+    var c = controlOf(hwnd, id);
+    if (c && c.input) c.input.focus();
+  };
 
   vz.programEnded = function() {
     Object.keys(vz.timers).forEach(function(key) { clearTimeout(vz.timers[key].handle); });

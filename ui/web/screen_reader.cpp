@@ -1,53 +1,106 @@
-// What the page tells a screen reader beyond its elements' own names and roles: the read-only
-// fields are named by their labels when the page builds them (page.js), so nothing more is
-// followed here yet.
+// What the page tells a screen reader beyond its elements' own names and roles, on ARIA: labels
+// and descriptions by reference, the information group as the window's status, notifications
+// in a live region, and the focus where the application puts it.
 #include "screen_reader.h"
 
-#include "dialog_ex.h"
+#include <utility>
 
-struct CScreenReader::Layer {};
+#include "dialog_ex.h"
+#include "dom.h"
+
+struct CScreenReader::Layer {
+    CDialogEx* dlg = nullptr;
+    int statusId = 0;
+    std::function<std::u16string()> describeStatus;
+    std::u16string status;
+};
 
 void CScreenReader::Install() {}
 
 bool CScreenReader::FollowsTheWindow()
 {
-    return false;
+    return true;
 }
 
-CScreenReader::CScreenReader(CDialogEx&) : m_pLayer(std::make_unique<Layer>()) {}
+CScreenReader::CScreenReader(CDialogEx& dlg) : m_pLayer(std::make_unique<Layer>())
+{
+    m_pLayer->dlg = &dlg;
+}
 
 CScreenReader::~CScreenReader() = default;
 
-// Never called where FollowsTheWindow() is false.
-void CScreenReader::MakeStatusBar(int, std::function<std::u16string()>) {}
-void CScreenReader::StatusChanged() {}
-void CScreenReader::LabelBy(int, int) {}
-void CScreenReader::LabelByText(int, const std::u16string&) {}
-void CScreenReader::SetDescription(int, const std::u16string&) {}
-void CScreenReader::Notify(const std::u16string&) {}
-void CScreenReader::OnFocusLeaving(int, std::function<void()>) {}
-std::u16string CScreenReader::Name(int) const
+void CScreenReader::MakeStatusBar(int insideId, std::function<std::u16string()> describe)
 {
-    return {};
+    m_pLayer->statusId = insideId;
+    m_pLayer->describeStatus = std::move(describe);
+    StatusChanged();
 }
-bool CScreenReader::IsChecked(int) const
+
+void CScreenReader::StatusChanged()
 {
-    return false;
+    if (!m_pLayer->describeStatus) return;
+    std::u16string status = m_pLayer->describeStatus();
+    if (status == m_pLayer->status) return;  // every tick asks; most change only the time
+    m_pLayer->status = std::move(status);
+    vz_sr_status(m_pLayer->dlg->GetSafeHwnd(), m_pLayer->statusId, m_pLayer->status.c_str());
 }
-bool CScreenReader::IsVisible(int) const
+
+void CScreenReader::LabelBy(int id, int labelId)
 {
-    return false;
+    vz_sr_label_by(m_pLayer->dlg->GetSafeHwnd(), id, labelId);
 }
-bool CScreenReader::HasFocus(int) const
+
+void CScreenReader::LabelByText(int id, const std::u16string& text)
 {
-    return false;
+    vz_sr_label_by_text(m_pLayer->dlg->GetSafeHwnd(), id, text.c_str());
 }
+
+void CScreenReader::SetDescription(int id, const std::u16string& text)
+{
+    vz_sr_describe(m_pLayer->dlg->GetSafeHwnd(), id, text.c_str());
+}
+
+void CScreenReader::Notify(const std::u16string& text)
+{
+    vz_sr_notify(text.c_str());
+}
+
+void CScreenReader::OnFocusLeaving(int id, std::function<void()> leaving)
+{
+    m_pLayer->dlg->OnFocusLeaving(id, std::move(leaving));
+}
+
+std::u16string CScreenReader::Name(int id) const
+{
+    return m_pLayer->dlg->Caption(id);
+}
+
+bool CScreenReader::IsChecked(int id) const
+{
+    return vz_get_check(m_pLayer->dlg->GetSafeHwnd(), id) != 0;
+}
+
+bool CScreenReader::IsVisible(int id) const
+{
+    return vz_sr_visible(m_pLayer->dlg->GetSafeHwnd(), id) != 0;
+}
+
+bool CScreenReader::HasFocus(int id) const
+{
+    return vz_sr_focused(m_pLayer->dlg->GetSafeHwnd()) == id;
+}
+
 int CScreenReader::FocusedControl() const
 {
-    return 0;
+    return vz_sr_focused(m_pLayer->dlg->GetSafeHwnd());
 }
+
 bool CScreenReader::WindowHoldsNoFocus() const
 {
-    return false;
+    return vz_sr_focused(m_pLayer->dlg->GetSafeHwnd()) == 0;
 }
-void CScreenReader::SetFocus(int) {}
+
+void CScreenReader::SetFocus(int id)
+{
+    vz_sr_set_focus(m_pLayer->dlg->GetSafeHwnd(), id);
+}
