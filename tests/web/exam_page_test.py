@@ -193,6 +193,12 @@ class ExamPage(unittest.TestCase):
         self.assertTrue(report.startswith('Het ProefExamen zit erop!\nU hebt 15 vragen beantwoord'))
         self.wait_for(lambda: self.text(1) == 'Start Proefexamen', 'waiting again')
         self.assertTrue(self.text(1003).startswith(INSTRUCTIONS))
+        # A whole session keeps nothing and asks nothing of any other origin.
+        kept = self.driver.execute_script(
+            'return [document.cookie, localStorage.length, sessionStorage.length,'
+            '        performance.getEntriesByType("resource").map(function(e) { return e.name; })'
+            '        .filter(function(url) { return !url.startsWith(location.origin + "/"); })];')
+        self.assertEqual(kept, ['', 0, 0, []])
 
     def test_no_command_reaches_the_window_behind_a_box(self):
         self.click(1)
