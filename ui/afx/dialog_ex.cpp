@@ -1,9 +1,17 @@
-// The part of CDialogEx that is the same on either layer: the default handlers.
+// The part of CDialogEx that is the same on every layer: its making and the default handlers.
 #include "dialog_ex.h"
 
 #include "control_ids.h"
 
+CDialogEx::CDialogEx(int templateId, CWnd* pParent) : CDialogFrame(templateId, pParent) {}
+
 CDialogEx::~CDialogEx() = default;
+
+// The layer's framework base is always a CDialogEx's.
+CDialogEx& CDialogFrame::Dialog()
+{
+    return static_cast<CDialogEx&>(*this);
+}
 
 bool CDialogEx::OnInitDialog()
 {

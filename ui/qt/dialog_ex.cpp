@@ -14,8 +14,6 @@ namespace {
 const char* const kPressedBehindBox = "pressedBehindBox";
 }  // namespace
 
-CDialogEx::CDialogEx(int templateId, CWnd* pParent) : CDialogFrame(templateId, pParent) {}
-
 int CDialogEx::DoModal()
 {
     // A dialog given no parent is owned by the application's main window.

@@ -22,11 +22,6 @@ CDialogFrame::~CDialogFrame()
     StopTimers();
 }
 
-CDialogEx& CDialogFrame::Dialog()
-{
-    return static_cast<CDialogEx&>(*this);
-}
-
 CDialogFrame::ModalOver::ModalOver(CDialogFrame* owner) : m_owner(owner)
 {
     if (m_owner) ++m_owner->m_nModalOver;

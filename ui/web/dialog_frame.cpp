@@ -83,13 +83,6 @@ void CDialogFrame::OnFocusLeaving(int id, std::function<void()> leaving)
     vz_sr_watch_focus(m_hWnd, id);
 }
 
-CDialogEx& CDialogFrame::Dialog()
-{
-    return static_cast<CDialogEx&>(*this);
-}
-
-CDialogEx::CDialogEx(int templateId, CWnd* pParent) : CDialogFrame(templateId, pParent) {}
-
 int CDialogEx::DoModal()
 {
     const DialogTemplate* t = FindDialogTemplate(m_nIDTemplate);

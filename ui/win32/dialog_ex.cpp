@@ -5,8 +5,6 @@
 
 #include "windows_api.h"
 
-CDialogEx::CDialogEx(int templateId, CWnd* pParent) : CDialogFrame(templateId, pParent) {}
-
 int CDialogEx::DoModal()
 {
     // A box given no parent is owned by the application's main window.

@@ -130,11 +130,6 @@ CDialogFrame::CDialogFrame(int templateId, CWnd* pParent)
 
 CDialogFrame::~CDialogFrame() = default;
 
-CDialogEx& CDialogFrame::Dialog()
-{
-    return static_cast<CDialogEx&>(*this);
-}
-
 std::intptr_t CDialogFrame::RunModal(HWND hOwner)
 {
     HHOOK keys = SetWindowsHookExW(WH_MSGFILTER, DialogKeys, nullptr, GetCurrentThreadId());

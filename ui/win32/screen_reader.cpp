@@ -89,13 +89,6 @@ struct CScreenReader::Layer {
     bool bComStarted = false;
 };
 
-void CScreenReader::Install() {}
-
-bool CScreenReader::FollowsTheWindow()
-{
-    return false;
-}
-
 CScreenReader::CScreenReader(CDialogEx& dlg) : m_pLayer(std::make_unique<Layer>())
 {
     const HWND hWnd = dlg.GetSafeHwnd();
@@ -121,37 +114,3 @@ CScreenReader::~CScreenReader()
     if (m_pLayer->pServices) m_pLayer->pServices->Release();
     if (m_pLayer->bComStarted) CoUninitialize();
 }
-
-// Never called where FollowsTheWindow() is false.
-void CScreenReader::MakeStatusBar(int, std::function<std::u16string()>) {}
-void CScreenReader::StatusChanged() {}
-void CScreenReader::LabelBy(int, int) {}
-void CScreenReader::LabelByText(int, const std::u16string&) {}
-void CScreenReader::SetDescription(int, const std::u16string&) {}
-void CScreenReader::Notify(const std::u16string&) {}
-void CScreenReader::OnFocusLeaving(int, std::function<void()>) {}
-std::u16string CScreenReader::Name(int) const
-{
-    return {};
-}
-bool CScreenReader::IsChecked(int) const
-{
-    return false;
-}
-bool CScreenReader::IsVisible(int) const
-{
-    return false;
-}
-bool CScreenReader::HasFocus(int) const
-{
-    return false;
-}
-int CScreenReader::FocusedControl() const
-{
-    return 0;
-}
-bool CScreenReader::WindowHoldsNoFocus() const
-{
-    return false;
-}
-void CScreenReader::SetFocus(int) {}
