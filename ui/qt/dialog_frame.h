@@ -18,8 +18,9 @@ class CDialogEx;
 // template. It builds the controls, routes their clicks to OnCommand, and keeps the dialog
 // manager's keyboard rules (Enter, Escape, focus).
 //
-// Its parts, one file each: the template wiring, the commands and the modal run in dialog_ex.cpp;
-// data exchange's writes in data_exchange.cpp; the window menu in system_menu.cpp; Enter and the
+// Its parts, one file each: its making, the lookup of its controls and the end of its run in
+// dialog_frame.cpp; the template wiring, the commands and the modal run in dialog_ex.cpp; data
+// exchange's writes in data_exchange.cpp; the window menu in system_menu.cpp; Enter and the
 // focus in dialog_keyboard.cpp; message boxes in message_box.cpp; timers in dialog_timers.cpp.
 class CDialogFrame : public QDialog {
 public:
