@@ -14,6 +14,7 @@ import unittest
 from selenium import webdriver
 from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.chrome.service import Service as ChromeService
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
@@ -317,6 +318,58 @@ class ExamPage(unittest.TestCase):
         self.assertEqual(self.driver.switch_to.active_element.text, 'OK')
         self.close_box()
         self.assertEqual(self.driver.switch_to.active_element, answer_a, 'the focus back')
+
+
+    def about_box(self):
+        return self.driver.execute_script(
+            'var d = document.querySelector("dialog.box[open]");'
+            'return d ? [d.querySelector("h2").textContent,'
+            '            [...d.querySelectorAll(".label")].map(function(e) { return e.textContent; })]'
+            '         : null;')
+
+    def test_the_window_menu_opens_the_about_box_also_over_an_exam(self):
+        self.start_on_held_clock()
+        menu_button = self.driver.find_element(By.CSS_SELECTOR, '.main .sysmenu')
+        self.assertEqual(menu_button.accessible_name, 'Venstermenu')
+        menu_button.click()
+        items = self.driver.find_elements(By.CSS_SELECTOR, '.main .menu [role=menuitem]')
+        self.assertEqual([i.text for i in items], ['Sluiten', 'About Vizora...'])
+        self.assertEqual(self.driver.switch_to.active_element, items[0])
+        items[1].click()
+        self.wait_for(lambda: self.about_box() is not None, 'the About box')
+        self.assertEqual(self.about_box(), ['Over SportVizora', [
+            'SportVizora Oefenprogramma, Versie 1.1', 'Vrij te gebruiken om te oefenen.',
+            'Gemaakt door het Vizora-team.', 'Vragen? Uw schietclub.']])
+        # The clock runs on behind it; Escape ends it, and the exam goes on.
+        self.advance(2)
+        self.wait_for(lambda: self.text(1008) == '19:58', 'the clock behind the About box')
+        self.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
+        self.wait_for(lambda: self.about_box() is None, 'the About box closes')
+        self.assertEqual(self.text(1), 'Antwoord Bevestigen!')
+        # The context menu on the window's free area (here a group box's caption) is the same
+        # menu; a phone's touch has no right button, and the caption's button serves there.
+        if ARGS.viewport != 'desktop':
+            return
+        ActionChains(self.driver).context_click(
+            self.driver.find_element(By.CSS_SELECTOR, '.main legend')).perform()
+        about = self.driver.find_elements(By.CSS_SELECTOR, '.main .menu [role=menuitem]')[1]
+        self.assertTrue(about.is_displayed())
+        about.click()
+        self.wait_for(lambda: self.about_box() is not None, 'the About box again')
+        self.driver.find_element(By.CSS_SELECTOR, 'dialog.box[open] button').click()
+        self.wait_for(lambda: self.about_box() is None, 'OK ends it')
+
+    def test_afsluiten_ends_the_program_and_the_page_offers_a_new_start(self):
+        self.click(1)
+        self.wait_for(lambda: self.text(1) == 'Antwoord Bevestigen!', 'the exam starts')
+        self.click(2)
+        self.wait_for(lambda: self.driver.find_elements(By.CSS_SELECTOR, '.ended'), 'the end')
+        self.assertEqual(self.driver.find_element(By.CSS_SELECTOR, '.ended p').text,
+                         'Vizora is afgesloten.')
+        again = self.driver.find_element(By.CSS_SELECTOR, '.ended button')
+        self.assertEqual(self.driver.switch_to.active_element, again)
+        again.click()
+        self.wait_for(lambda: self.text(1) == 'Start Proefexamen', 'a new start')
 
 
 def main():

@@ -50,6 +50,7 @@ var VZ = (function() {
     var hwnd = vz.next++;
     var win = {hwnd: hwnd, templateId: templateId, caption: caption, cx: cx, cy: cy,
                controls: [], byId: {}, menu: null, owner: owner, radioGroup: null};
+    vz.windows[hwnd] = win;
     var client = element('div', 'client');
     client.id = 'w' + hwnd;
     client.tabIndex = -1;
@@ -107,7 +108,6 @@ var VZ = (function() {
       win.frame = dialog;
     }
     win.frame.dataset.hwnd = hwnd;
-    vz.windows[hwnd] = win;
     return hwnd;
   };
 
