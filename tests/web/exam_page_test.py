@@ -23,7 +23,7 @@ from selenium.webdriver.webkitgtk.options import Options as WebKitGTKOptions
 ARGS = None
 INSTRUCTIONS = 'Klik op "Start Proefexamen" om een examen te starten.\n'
 CAPTION = 'OefenExamen SportVizora (Versie 1.1)'
-VIEWPORTS = {'desktop': (1280, 900), 'phone': (390, 844)}
+VIEWPORTS = {'desktop': (1280, 900), 'phone': (390, 844), 'narrow': (320, 640)}
 
 
 def serve(folder, port=0):
@@ -52,7 +52,7 @@ def chromium(profile, viewport):
     if os.geteuid() == 0:
         options.add_argument('--no-sandbox')  # Chromium's sandbox refuses to run as root
     width, height = VIEWPORTS[viewport]
-    if viewport == 'phone':
+    if viewport != 'desktop':
         options.add_experimental_option('mobileEmulation', {
             'deviceMetrics': {'width': width, 'height': height, 'pixelRatio': 3, 'touch': True}})
     else:
@@ -370,6 +370,23 @@ class ExamPage(unittest.TestCase):
         self.assertEqual(self.driver.switch_to.active_element, again)
         again.click()
         self.wait_for(lambda: self.text(1) == 'Start Proefexamen', 'a new start')
+
+
+    def test_the_page_never_scrolls_sideways(self):
+        def fits(what):
+            widths = self.driver.execute_script(
+                'return [document.documentElement.scrollWidth, document.documentElement.clientWidth]')
+            self.assertLessEqual(widths[0], widths[1], what)
+        fits('waiting')
+        self.click(1)
+        self.wait_for(lambda: self.text(1) == 'Antwoord Bevestigen!', 'the exam starts')
+        fits('a question')
+        self.driver.switch_to.active_element.send_keys(Keys.ENTER)
+        self.wait_for(lambda: self.box() is not None, 'the request box')
+        fits('a box')
+        box = self.driver.find_element(By.CSS_SELECTOR, 'dialog.msgbox[open]').rect
+        self.assertLessEqual(box['x'] + box['width'], self.driver.execute_script(
+            'return document.documentElement.clientWidth'), 'the box within the screen')
 
 
 def main():
