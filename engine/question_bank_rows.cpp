@@ -15,12 +15,12 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Vergunningsplichtige, meldingsplichtige en vrij verkrijgbare wapens",
      u"Verboden, vergunningsplichtige en vrij verkrijgbare wapens",
      'C'},
-    // 3. Wapenwet 8 juni 2006: vergunningsplichtig is de restcategorie, voor elk vuurwapen dat door of krachtens de wet niet als verboden of vrij verkrijgbaar is ingedeeld; de vraag noemt geen klasse, elk antwoord noemt er een met een reden, en de sleutel herhaalt de vraag niet
+    // 3. Wapenwet 8 juni 2006: vergunningsplichtig is de restcategorie, voor elk vuurwapen dat door of krachtens de wet niet als verboden of vrij verkrijgbaar is ingedeeld; de vraag noemt geen klasse, elk antwoord noemt er een met een eigen reden, en de sleutel herhaalt de vraag niet
     {u"Een vuurwapen is door of krachtens de wapenwet nergens uitdrukkelijk in een klasse ingedeeld.\r\n"
      u"Wat geldt er dan voor dat wapen?",
-     u"Het is vrij verkrijgbaar, want wat de wet niet uitdrukkelijk regelt, is vrij",
-     u"Het is vergunningsplichtig: dat is de restcategorie voor vuurwapens",
-     u"Het is verboden, want wat de wet niet uitdrukkelijk toelaat, is verboden",
+     u"Het is vrij verkrijgbaar, want voor een vuurwapen zonder klasse geldt geen enkele regel",
+     u"Het is vergunningsplichtig, want dat is de restcategorie voor vuurwapens",
+     u"Het is verboden, want de wet laat alleen de wapens toe die ze uitdrukkelijk noemt",
      'B'},
     // 4. Wapenwet art. 3, paragraaf 1: automatische vuurwapens zijn verboden
     {u"Welk vuurwapen is voor een particulier verboden?", u"Een automatisch vuurwapen", u"Een revolver voor de schietsport", u"Een enkelschotsgeweer met gladde loop", 'A'},
@@ -28,8 +28,8 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     {u"Een pistool behoort tot", u"wapencategorie A", u"wapencategorie B", u"wapencategorie C", 'B'},
     // 6. Wapenwet art. 3, paragraaf 1: boksbeugel verboden; pistool en jachtgeweer met gladde loop zijn vuurwapens van de restcategorie, dus vergunningsplichtig (drie concrete voorwerpen)
     {u"Welk van deze voorwerpen is een verboden wapen?", u"Een pistool voor de schietsport", u"Een jachtgeweer met gladde loop", u"Een boksbeugel", 'C'},
-    // 7. Decreet 11 mei 2007 (statuut sportschutter): categorie C = schoudervuurwapens met gladde loop; de vraag zegt dat ze de categorieën van de licentie bedoelt (de antwoorden zijn die van rij 5)
-    {u"Volgens de categorieën van de sportschutterslicentie behoort een schoudervuurwapen met gladde loop tot", u"wapencategorie A", u"wapencategorie B", u"wapencategorie C", 'C'},
+    // 7. Decreet 11 mei 2007 (statuut sportschutter): categorie C = schoudervuurwapens met gladde loop; de vraag zegt dat ze de indeling van de licentie bedoelt (de antwoorden zijn die van rij 5)
+    {u"In de indeling van de sportschutterslicentie behoort een schoudervuurwapen met gladde loop tot", u"wapencategorie A", u"wapencategorie B", u"wapencategorie C", 'C'},
     // 8. Wapenwet art. 3, paragraaf 1, punt 15 (omzendbrief 25 oktober 2011, hoofdstuk 19.1): een geluiddemper is zelf verboden en maakt het wapen waarop hij zit tot een verboden wapen; een licentie of vergunning verandert daar niets aan
     {u"Een sportschutter wil een geluiddemper op zijn vergunningsplichtige geweer zetten. Wat geldt daarvoor?", u"De demper is verboden, en het geweer waarop hij zit, wordt daardoor zelf een verboden wapen", u"Dat mag, als de demper op zijn licentie of vergunning ingeschreven wordt", u"Dat is alleen op de openbare weg verboden, niet op een erkende schietstand", 'A'},
     // 9. Wapenwet art. 23: gevangenisstraf van een maand tot vijf jaar en/of een geldboete
@@ -72,13 +72,13 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"De munitie mag in de lader blijven zitten, zolang het wapen zelf ongeladen is en in een afgesloten\r\n"
      u"wapenkoffer ligt",
      'A'},
-    // 16. KB 1 oktober 2019 (vervoer, art. 15, paragraaf 2, 5 van het KB van 24 april 1997): wapen onbruikbaar gemaakt (een veiligheidsslot, of een essentieel onderdeel verwijderd) of in een afgesloten koffer: een van de twee volstaat (hvv.be); de sleutel noemt beide manieren, zodat niemand aan neutraliseren denkt
+    // 16. KB 1 oktober 2019 (vervoer, art. 15, paragraaf 2, 5 van het KB van 24 april 1997): wapen onbruikbaar gemaakt (een veiligheidsslot, of een essentieel onderdeel verwijderd) of in een afgesloten koffer: een van de twee volstaat (hvv.be); uit het zicht en niet makkelijk bereikbaar, dus niet binnen handbereik; de sleutel noemt beide manieren, zodat niemand aan neutraliseren denkt, met de woorden "essentieel onderdeel" van de omzendbrief (zoals rijen 50, 89 en 149), en begint zoals de foute antwoorden
     {u"Welke uitspraak over het vervoer van een vergunningsplichtig vuurwapen is juist?",
      u"Het wapen mag geladen vervoerd worden, als de veiligheidspal tijdens de hele rit ingeschakeld blijft\r\n"
      u"en het in een holster zit",
-     u"Het wapen heeft een veiligheidsslot of een wezenlijk deel is verwijderd,\r\n"
-     u"of het zit in een afgesloten koffer",
-     u"Het wapen mag binnen handbereik op de achterbank liggen, als het ongeladen is en de lader leeg is",
+     u"Het wapen mag vervoerd worden met een veiligheidsslot of met een essentieel onderdeel eruit,\r\n"
+     u"of in een afgesloten koffer",
+     u"Het wapen mag binnen handbereik op de achterbank liggen, als er een essentieel onderdeel uit is",
      'B'},
     // 17. omzendbrief bij de wapenwet van 25 oktober 2011, hoofdstuk 10.1 (de wet zelf omschrijft het dragen niet): het wapen bij zich of binnen handbereik hebben, zodat het onmiddellijk gebruikt kan worden, op een openbare weg of plaats of zichtbaar van daaruit, niet in huis; het hoeft niet zichtbaar te zijn (Cassatie 24 september 2014)
     {u"Wat geldt als het dragen van een wapen?",
@@ -103,8 +103,8 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"In het sportschuttersboekje van de eigenaar",
      u"In het Centraal Wapenregister",
      'C'},
-    // 20. Proefbank voor vuurwapens (Luik): testen van vuurwapens en munitie, neutraliseren of vernietigen van vuurwapens
-    {u"Wat is een taak van de Proefbank voor vuurwapens in Luik?", u"Het uitreiken van de vergunningen model 4 voor vuurwapens", u"Het afnemen van de theoretische proef voor sportschutters", u"Het testen van vuurwapens en munitie, en het neutraliseren van vuurwapens", 'C'},
+    // 20. Proefbank voor vuurwapens (Luik): testen van vuurwapens en munitie, neutraliseren of vernietigen van vuurwapens; de sleutel noemt alleen de eerste taak, zodat hij niet het enige antwoord met twee taken is
+    {u"Wat is een taak van de Proefbank voor vuurwapens in Luik?", u"Het uitreiken van de vergunningen model 4 voor vuurwapens", u"Het afnemen van de theoretische proef voor sportschutters", u"Het testen van vuurwapens en munitie", 'C'},
     // 21. wet van 5 mei 2019 en KB 23 april 2020 (in werking 5 juni 2020): wie een geneutraliseerd vuurwapen heeft, geeft het aan bij de gouverneur op een model 9ter (pagina's van de gouverneurs van Antwerpen, Limburg en Vlaams-Brabant); de klasse van zo'n wapen wordt niet gevraagd, want daarover spreken de bronnen elkaar sinds 2019-2020 tegen
     {u"Een particulier bezit een geneutraliseerd vuurwapen. Wat moet hij doen?", u"Er een vergunning model 4 voor aanvragen bij de gouverneur", u"Het om de vijf jaar laten nakijken door een wapenhandelaar", u"Het aangeven bij de gouverneur, op een formulier model 9ter", 'C'},
     // 22. KB 24 april 1997 (bewaring): 11 tot 30 wapens in een wapenkluis, in een ruimte met afgesloten deuren en vensters, sleutels nooit op het slot
@@ -125,13 +125,13 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"federatie",
      u"Een medisch attest, een theoretische proef, een praktische proef en het advies van de lokale politie",
      'C'},
-    // 26. Wapenwet art. 32 (gewijzigd door de wet van 25 juli 2008): model 4 in de regel zonder einddatum (de gouverneur of de minister kan de geldigheid beperken), vijfjaarlijkse controle van de voorwaarden en de wettige reden
+    // 26. Wapenwet art. 32 (gewijzigd door de wet van 25 juli 2008): model 4 in de regel zonder einddatum (de gouverneur of de minister kan de geldigheid beperken), vijfjaarlijkse controle van de voorwaarden en de wettige reden; een fout antwoord begint even voorzichtig ("In de regel")
     {u"Hoelang is een vergunning model 4 geldig?",
      u"Vijf jaar; daarna vervalt ze en moet de houder opnieuw aan alle voorwaarden voldoen, met nieuwe proeven en\r\n"
      u"attesten",
      u"In de regel zonder einddatum, maar om de vijf jaar wordt nagegaan of de houder nog aan de voorwaarden\r\n"
      u"voldoet en nog een wettige reden heeft",
-     u"Tien jaar; daarna verlengt de gouverneur ze vanzelf als de wettige reden nog bestaat",
+     u"In de regel tien jaar; daarna verlengt de gouverneur ze vanzelf als de wettige reden nog bestaat",
      'B'},
     // 27. Wapenwet art. 11, paragraaf 3: gesloten lijst van wettige redenen, waaronder historische, folkloristische, culturele of wetenschappelijke activiteiten
     {u"Welke van deze redenen is een wettige reden voor een vergunning model 4?", u"Een wapen kopen als belegging, omdat de waarde ervan kan stijgen", u"Deelnemen aan historische, folkloristische, culturele of wetenschappelijke activiteiten", u"Zich thuis veiliger willen voelen, zonder een bijzonder risico te lopen", 'B'},
@@ -218,8 +218,8 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Vergunningsplichtige, meldingsplichtige en vrij verkrijgbare wapens",
      u"Verboden, vergunningsplichtige en vrij verkrijgbare wapens",
      'C'},
-    // 47. Europese vuurwapenpas (omzendbrief 25 oktober 2011, hoofdstuk 14; KB 8 augustus 1994): reizen met vuurwapens in de EU en enkele andere Europese landen (Noorwegen, IJsland, Zwitserland en andere; de sleutel somt ze niet op, zodat geen lijst onvolledig is); hij vervangt de Belgische vergunningen niet (elk antwoord spreekt over andere landen, zodat de naam van de pas de sleutel niet aanwijst)
-    {u"Waarvoor dient de Europese vuurwapenpas?", u"Om met je vuurwapens naar andere landen van de Unie en naar enkele andere landen van Europa te reizen", u"Om in elk land van de Unie een wapen te mogen dragen op de openbare weg, ook in België", u"Om in een ander land van de Unie een wapen te kopen zonder de vergunning van dat land", 'A'},
+    // 47. Europese vuurwapenpas (omzendbrief 25 oktober 2011, hoofdstuk 14; KB 8 augustus 1994): reizen met vuurwapens in de EU en in Noorwegen, IJsland en Zwitserland; hij vervangt de Belgische vergunningen niet (elk antwoord spreekt over andere landen, zodat de naam van de pas de sleutel niet aanwijst)
+    {u"Waarvoor dient de Europese vuurwapenpas?", u"Om met je vuurwapens te reizen in de Unie en in Noorwegen, IJsland en Zwitserland", u"Om in elk land van de Unie een wapen te mogen dragen op de openbare weg, ook in België", u"Om in een ander land van de Unie een wapen te kopen zonder de vergunning van dat land", 'A'},
     // 48. Europese vuurwapenpas: uitgereikt door de gouverneur
     {u"Wie reikt de Europese vuurwapenpas uit?", u"De schietsportfederatie", u"De gouverneur", u"De Proefbank voor vuurwapens", 'B'},
     // 49. KB 24 april 1997 (bewaring): wapens en munitie niet tegelijk samen toegankelijk
@@ -267,8 +267,8 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      'A'},
     // 58. regeling schietstanden: dagkaart voor een meerderjarige zonder vergunning of licentie, onder toezicht
     {u"Wie mag met een dagkaart een vergunningsplichtig wapen afvuren op een schietstand?", u"Een meerderjarige zonder vergunning of licentie, onder toezicht", u"Een houder van een voorlopige sportschutterslicentie, zonder toezicht", u"Alleen een clublid dat al slaagde voor de theoretische proef", 'A'},
-    // 59. KB 24 april 1997 (bewaring), art. 11, paragraaf 5 (gewijzigd 14 april 2009): de sleutels van de kluis nooit op het slot, maar op een veilige plaats buiten het bereik van kinderen en derden, die alleen de eigenaar makkelijk bereikt
-    {u"Waar bewaar je de sleutel van je wapenkluis?", u"Op het slot van de kluis, zodat hij nooit zoekraakt en je er snel bij kunt", u"Aan een haakje naast de kluis, hoog genoeg zodat kinderen er niet bij kunnen", u"Op een veilige plaats die alleen jij makkelijk bereikt, buiten het bereik van kinderen en derden", 'C'},
+    // 59. KB 24 april 1997 (bewaring), art. 11, paragraaf 5 (gewijzigd 14 april 2009): de sleutels van de kluis nooit op het slot, maar op een veilige plaats buiten het bereik van kinderen en derden, die alleen de eigenaar makkelijk bereikt; het foute haakje ligt ook buiten het bereik van kinderen, maar elke huisgenoot kan erbij
+    {u"Waar bewaar je de sleutel van je wapenkluis?", u"Op het slot van de kluis, zodat hij nooit zoekraakt en je er snel bij kunt", u"Aan een haakje naast de kluis, buiten het bereik van kinderen, zodat elke huisgenoot er snel bij kan", u"Op een plaats waar alleen jij makkelijk bij kunt, buiten het bereik van kinderen en derden", 'C'},
     // 60. KB 24 april 1997 (bewaring), algemene maatregelen: niets aan de buitenkant laat zien dat er wapens of munitie bewaard worden (triggervzw.be; wapenwet.be; hvv.be)
     {u"Een sportschutter bewaart zijn wapens thuis. Wat mag aan de buitenkant van zijn woning te zien zijn?", u"Een bordje buiten aan de deur dat inbrekers waarschuwt voor de wapens", u"Niets dat laat zien dat er wapens of munitie in huis bewaard worden", u"Een sticker van een wapenmerk op het raam, als de wapens in een kluis liggen", 'B'},
     // 61. KB 13 juli 2000 (schietstanden): elke schietstand heeft een huishoudelijk (of intern) reglement
@@ -318,8 +318,8 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Drie maanden",
      u"Een jaar",
      'B'},
-    // 72. KB 24 april 1997 (bewaring), algemene maatregelen: wapens en munitie buiten het bereik van kinderen, en nooit samen toegankelijk (triggervzw.be; wapenwet.be; hvv.be); de vraag noemt die tweede regel, zodat ze rij 49 niet herhaalt; ook één tot vijf wapens vragen een bijkomende maatregel (rij 50)
-    {u"Welke regel geldt voor elke bewaring thuis, naast de regel dat wapens en munitie niet samen toegankelijk zijn?", u"Wie maar één of twee wapens heeft, hoeft ze alleen ongeladen te bewaren, zonder verdere maatregel", u"Wapens en munitie liggen buiten het bereik van kinderen", u"Alleen wie thuis kinderen heeft, moet maatregelen nemen om zijn wapens veilig te bewaren", 'B'},
+    // 72. KB 24 april 1997 (bewaring), algemene maatregelen: wapens en munitie buiten het bereik van kinderen, en nooit samen toegankelijk (triggervzw.be; wapenwet.be; hvv.be); de vraag noemt die tweede regel (de sleutel van rij 49) niet, en elk antwoord spreekt over wapens; ook één tot vijf wapens vragen een bijkomende maatregel (rij 50)
+    {u"Welke regel geldt voor elke bewaring van wapens thuis, hoeveel wapens je ook hebt?", u"Wie maar één of twee wapens heeft, hoeft alleen de munitie apart te leggen, zonder verdere maatregel", u"Wapens en munitie liggen buiten het bereik van kinderen", u"Alleen wie thuis kinderen heeft, moet maatregelen nemen om zijn wapens veilig te bewaren", 'B'},
     // 73. eerste hulp (Rode Kruis-Vlaanderen): laat iemand 112 bellen en stop een hevige bloeding met rechtstreekse druk op de wond; het veilig maken van het wapen is niet de kern van de vraag
     {u"Bij een ongeval op de schietstand raakt een schutter gewond en hij bloedt hevig. Wat doe je?", u"Je laat iemand 112 bellen en drukt stevig op de wond om het bloeden te stoppen", u"Je spoelt de wond met water schoon en wacht af of het bloeden vanzelf stopt", u"Je verwittigt eerst de uitbater van de schietstand, die beslist of er hulp nodig is", 'A'},
     // 74. KB 1 oktober 2019 (vervoer, art. 15 van het KB van 24 april 1997, sinds 9 december 2019): het wapen ongeladen, de laders leeg, uit het zicht en niet binnen handbereik (hvv.be; jagersliga.be)
@@ -391,9 +391,9 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     // 87. Wapenwet, verkoop tussen particulieren (toelichting op wapenwet.be en wapenunie.be): rechtstreeks en zonder handelaar toegelaten, af en toe, aan wie het wapen voorhanden mag hebben, na controle van zijn identiteitskaart, nooit aan een minderjarige
     {u"Een sportschutter wil zijn vergunningsplichtige pistool verkopen aan een andere particulier.\r\n"
      u"Mag dat zonder wapenhandelaar?",
-     u"Nee, een vergunningsplichtig wapen mag alleen via een erkende wapenhandelaar verkocht worden",
+     u"Nee, wie een vergunningsplichtig wapen voorhanden heeft, mag het alleen via een wapenhandelaar verkopen",
      u"Ja, aan iemand die het pistool voorhanden mag hebben, na controle van zijn identiteitskaart",
-     u"Ja, aan een meerderjarige die het pistool voorhanden wil hebben, als die de aankoop binnen het jaar meldt",
+     u"Ja, aan elke meerderjarige, ook zonder vergunning, als die de aankoop achteraf bij de politie meldt",
      'B'},
     // 88. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): een categorie toevoegen is een nieuwe aanvraag, met de voorwaarden voor die categorie (de federaties noemen het een uitbreiding, via de club)
     {u"Een schutter met een sportschutterslicentie voor revolvers wil voortaan ook in een andere categorie schieten.\r\n"
@@ -402,10 +402,10 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Zijn club vragen die categorie zonder verdere voorwaarden op zijn licentie bij te schrijven",
      u"Een nieuwe aanvraag indienen en aan alle voorwaarden voor die categorie voldoen",
      'C'},
-    // 89. KB 1 oktober 2019 (art. 15, paragraaf 2, 5 van het KB van 24 april 1997, sinds 9 december 2019): het wapen is onbruikbaar gemaakt of zit in een of meer afgesloten koffers, een van beide volstaat; de regel van 2009 vroeg beide (hvv.be; pskm.be)
+    // 89. KB 1 oktober 2019 (art. 15, paragraaf 2, 5 van het KB van 24 april 1997, sinds 9 december 2019): het wapen is onbruikbaar gemaakt of zit in een of meer afgesloten koffers, een van beide volstaat; de regel van 2009 vroeg beide (hvv.be; pskm.be), wat het foute antwoord A zegt
     {u"Een sportschutter vervoert zijn ongeladen pistool in een afgesloten wapenkoffer. Moet er volgens de regels\r\n"
      u"die sinds 9 december 2019 gelden, ook nog een veiligheidsslot op?",
-     u"Ja, sinds 2019 zijn een veiligheidsslot en een afgesloten koffer allebei verplicht",
+     u"Ja, sinds 2019 moet er ook een veiligheidsslot op of een essentieel onderdeel uit",
      u"Ja, tenzij hij de koffer in de afgesloten kofferbak van zijn auto legt",
      u"Nee, een van beide volstaat: een onbruikbaar gemaakt wapen of een afgesloten koffer",
      'C'},
@@ -434,7 +434,7 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Nee, bij een hernieuwing legt hij in alle categorieën van zijn licentie opnieuw de praktische proef af",
      u"Ja, de licentie wordt dan automatisch verlengd, zonder dat de voorwaarden opnieuw nagegaan worden",
      'A'},
-    // 95. Europese vuurwapenpas (KB 8 augustus 1994; pagina van de gouverneur van Oost-Vlaanderen): gratis, uitgereikt door de gouverneur, 5 jaar geldig, vermeldt elk wapen met zijn model 4 of model 9
+    // 95. Europese vuurwapenpas (KB 8 augustus 1994; pagina van de gouverneur van Oost-Vlaanderen): gratis, uitgereikt door de gouverneur, 5 jaar geldig, vermeldt elk wapen met zijn model 4 of model 9; de foute antwoorden noemen een vergoeding zonder bedrag, de sleutel "gratis" van die pagina
     {u"Wat is juist over de Europese vuurwapenpas?", u"Hij kost elk jaar een vergoeding en vermeldt alleen de naam van de houder", u"Hij is gratis, vijf jaar geldig en vermeldt elk wapen met zijn model 4 of model 9", u"Hij kost een eenmalige vergoeding en geldt zonder einddatum voor alle wapens die de houder later nog koopt", 'B'},
     // 96. ministerieel besluit van 2012, gewijzigd in september 2019 (de precieze datum verschilt tussen bronnen en wordt niet gevraagd): laders van meer dan 20 patronen voor halfautomatische pistolen verboden, met uitzonderingen voor sportschutters, vandaar in principe (justitie.belgium.be; wapenwet.be)
     {u"Een lader voor een halfautomatisch pistool is in principe verboden als hij meer patronen kan bevatten dan", u"tien", u"vijftien", u"twintig", 'C'},
@@ -488,7 +488,7 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"toestand hoort het te liggen?",
      u"Een pistool: lader eruit en ernaast, slede open",
      u"Een pistool: lader erin, slede gesloten en veiligheidspal ingeschakeld",
-     u"Een pistool: lader eruit en slede gesloten",
+     u"Een pistool: lader eruit en in je zak, slede gesloten",
      'A'},
     // 110. veiligheidspraktijk: revolver die niet gebruikt wordt
     {u"Je legt je wapen aan de vuurlijn neer omdat je het even niet gebruikt, bijvoorbeeld tijdens een pauze. In welke\r\n"
@@ -512,8 +512,8 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     {u"De schijven moeten vervangen worden en iemand gaat daarvoor voor de vuurlijn. Wat moet eerst in orde zijn op de\r\n"
      u"hele schietstand?",
      u"Alle schutters hebben de veiligheidspal ingeschakeld en hun geladen wapen neergelegd",
-     u"De schutters aan de vuurlijn naast de betrokken schijf hebben hun wapen ontladen en neergelegd, de anderen\r\n"
-     u"schieten verder",
+     u"De schutters in de banen naast die van de betrokken schijf hebben hun wapen ontladen en neergelegd, de\r\n"
+     u"anderen schieten verder",
      u"Alle wapens zijn ongeladen en open, en iedereen staat achter de vuurlijn zonder een wapen aan te raken",
      'C'},
     // 115. veiligheidspraktijk: uitpakken en laden alleen in de schietcel of aan de vuurlijn
@@ -569,10 +569,10 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     {u"Wat doe je eerst voordat je een wapen begint te reinigen?", u"Je schakelt de veiligheidspal in, zodat het wapen niet kan afgaan", u"Je controleert dat er geen patroon meer in het wapen of in de lader zit", u"Je smeert de loop in met wapenolie, zodat het vuil loskomt", 'B'},
     // 125. veiligheidspraktijk: nooit rookzwak kruit in een voorlader voor zwartkruit (ook een zwartkruitrevolver is een voorlader)
     {u"Mag je rookzwak kruit laden in een voorlader die voor zwartkruit gemaakt is?", u"Ja, als je een kleinere lading neemt dan je met zwartkruit zou nemen", u"Nee, in geen enkel geval", u"Nee, behalve in een zwartkruitrevolver met een stalen frame", 'B'},
-    // 126. veiligheidspraktijk: vet over de kamers van een zwartkruitrevolver tegen kettingvuur; dat vet houdt ook de kruitaanslag zacht, dus geen fout antwoord over een soepeler draaiende trommel
-    {u"Waarom breng je vet aan over de kamers van een geladen zwartkruitrevolver?", u"Om de terugslag van het schot te verminderen", u"Om de loop tegen roest te beschermen", u"Om te voorkomen dat meerdere kamers tegelijk afgaan", 'C'},
-    // 127. techniek: onderdelen van een patroon (huls, kruitlading, slaghoedje, kogel)
-    {u"Uit welke onderdelen bestaat een scherpe centraalvuurpatroon voor een pistool?", u"Huls, kruitlading en kogel; het slaghoedje zit vast in het wapen", u"Huls, kruitlading, slaghoedje en kogel; het slaghoedje ontsteekt de kruitlading", u"Huls, slaghoedje en kogel; een scherpe patroon bevat geen kruitlading", 'B'},
+    // 126. veiligheidspraktijk: vet over de kamers van een zwartkruitrevolver tegen kettingvuur; dat vet houdt ook de kruitaanslag zacht, dus geen fout antwoord over een soepeler draaiende trommel; de ladingen gaan af, niet de kamers
+    {u"Waarom breng je vet aan over de kamers van een geladen zwartkruitrevolver?", u"Om de terugslag te dempen, zodat de loop na het schot minder hoog opspringt", u"Om de loop tegen roest te beschermen, zodat je hem na het schieten niet hoeft te poetsen", u"Om te voorkomen dat een schot ook de andere ladingen ontsteekt", 'C'},
+    // 127. techniek: onderdelen van een patroon (huls, kruitlading, slaghoedje, kogel); de slagpin hoort bij het wapen, niet bij de patroon, zodat de sleutel niet de enige lijst van vier is
+    {u"Uit welke onderdelen bestaat een scherpe centraalvuurpatroon voor een pistool?", u"Huls, kruitlading, slagpin en kogel; de slagpin zit in de bodem van de huls", u"Huls, kruitlading, slaghoedje en kogel; het slaghoedje ontsteekt de kruitlading", u"Huls, slaghoedje en kogel; een scherpe patroon bevat geen kruitlading", 'B'},
     // 128. techniek: een losse patroon heeft geen kogel
     {u"Een losse patroon is een patroon", u"zonder kruitlading", u"zonder kogel", u"zonder huls", 'B'},
     // 129. techniek: een exercitiepatroon heeft geen slaghoedje en geen kruitlading
@@ -664,12 +664,12 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"genoemd",
      u"Het voorste deel van de loop, waar de kogel het wapen verlaat en waarop vaak de korrel gemonteerd is",
      'A'},
-    // 149. omzendbrief bij de wapenwet, hoofdstuk 19: essentiële onderdelen (onder meer de trommel) volgen de regels van het wapen waarvoor ze bestemd zijn
+    // 149. omzendbrief bij de wapenwet, hoofdstuk 19: essentiële onderdelen (onder meer de trommel) volgen de regels van het wapen waarvoor ze bestemd zijn; de lijst van de omzendbrief noemt naast loop en karkas ook de trommel van revolvers
     {u"Iemand zonder vergunning, jachtverlof of sportschutterslicentie wil een losse trommel kopen voor een\r\n"
      u"vergunningsplichtige revolver. Mag dat?",
      u"Nee, want een essentieel onderdeel valt onder dezelfde regels als het wapen zelf",
      u"Ja, want een losse trommel is zelf geen wapen en kan op zich niet schieten",
-     u"Ja, als hij de trommel bij een erkende wapenhandelaar koopt en de factuur bewaart",
+     u"Ja, want een trommel is geen essentieel onderdeel: dat zijn alleen de loop en het karkas",
      'A'},
     // 150. omzendbrief bij de wapenwet: munitie volgt de regels van haar wapen
     {u"Munitie voor een vergunningsplichtig vuurwapen", u"volgt de regels van het wapen waarvoor ze bestemd is", u"is vrij verkrijgbaar voor wie meerderjarig is en zijn identiteitskaart toont", u"is vergunningsplichtig vanaf een kaliber van 9 mm, en daaronder vrij verkrijgbaar", 'A'},
