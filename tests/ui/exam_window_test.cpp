@@ -81,6 +81,8 @@ private Q_SLOTS:
     void feedbackBoxes_data();
     void feedbackBoxes();
     void modeAndOptionClicks();
+    void textWrittenElsewhereIsPutRight_data();
+    void textWrittenElsewhereIsPutRight();
     void timerRunsOnlyDuringRandomExam();
     void ticksReachWindowDuringBox();
     void ticksDuringFeedbackBox();
@@ -362,6 +364,44 @@ void ExamWindowTest::modeAndOptionClicks()
     QVERIFY(checked(IDC_CHECK_RANDOM15));
     QVERIFY(!checked(IDC_CHECK_ALL_QUESTIONS));
     QVERIFY(!checked(IDC_CHECK_RIGHT_WRONG));
+}
+
+void ExamWindowTest::textWrittenElsewhereIsPutRight_data()
+{
+    // A text put into a read-only field past the window (an accessibility client, say), and the
+    // click whose push follows it.
+    QTest::addColumn<int>("id");
+    QTest::addColumn<bool>("allQuestions");
+    QTest::addColumn<int>("click");
+    QTest::addColumn<QString>("wanted");
+    QTest::addRow("score, then Start") << IDC_EDIT_SCORE << false << IDOK << "0 / 0";
+    QTest::addRow("score, then Reset") << IDC_EDIT_SCORE << false << IDC_BUTTON_RESET << "0 / 0";
+    QTest::addRow("time in the all-150 mode")
+        << IDC_EDIT_TIME << true << IDC_CHECK_ALL_QUESTIONS << "N.v.t.";
+    QTest::addRow("question number")
+        << IDC_EDIT_QUESTION_NUMBER << false << IDC_CHECK_RANDOM15 << "0";
+    QTest::addRow("question box") << IDC_EDIT_QUESTION << false << IDC_CHECK_RANDOM15
+                                  << AsShown(kInstructionsText);
+}
+
+// The push writes a text wherever the control shows another than its member, not only where
+// the member changed.
+void ExamWindowTest::textWrittenElsewhereIsPutRight()
+{
+    QFETCH(int, id);
+    QFETCH(bool, allQuestions);
+    QFETCH(int, click);
+    QFETCH(QString, wanted);
+    CVizoraDlg& dlg = Dlg();
+    if (allQuestions) ClickControl(dlg, IDC_CHECK_ALL_QUESTIONS);
+    QWidget* field = Control(dlg, id);
+    if (auto* line = qobject_cast<QLineEdit*>(field))
+        line->setText(QStringLiteral("9 / 15"));
+    else
+        qobject_cast<QPlainTextEdit*>(field)->insertPlainText(QStringLiteral("12:34"));
+    QVERIFY(Shown(dlg, id) != wanted);
+    ClickControl(dlg, click);
+    QCOMPARE(Shown(dlg, id), wanted);
 }
 
 void ExamWindowTest::timerRunsOnlyDuringRandomExam()

@@ -35,11 +35,12 @@ void CDialogEx::UpdateData(bool bSaveAndValidate)
 void CDialogEx::PushText(int id, const std::u16string& text)
 {
     // Compared with what the control was given last, never with what it gives back: an edit
-    // turns CR LF into its own paragraph breaks. By memcmp: every tick compares the question and
-    // its answers unchanged, and char16_t's character-by-character compare cost more than the rest
-    // of the push.
+    // turns CR LF into its own paragraph breaks. A control whose text someone else changed since
+    // is written again, as data exchange writes whatever differs from what a control shows. By
+    // memcmp: every tick compares the question and its answers unchanged, and char16_t's
+    // character-by-character compare cost more than the rest of the push.
     const auto it = m_shownText.find(id);
-    if (it != m_shownText.end()) {
+    if (it != m_shownText.end() && !it->second.writtenElsewhere) {
         const std::u16string& shown = it->second.text;
         if (shown.size() == text.size() &&
             std::memcmp(shown.data(), text.data(), text.size() * sizeof(char16_t)) == 0)
@@ -51,6 +52,7 @@ void CDialogEx::PushText(int id, const std::u16string& text)
 void CDialogEx::RecordShown(int id, const std::u16string& text)
 {
     ShownText& shown = m_shownText[id];
+    shown.writtenElsewhere = false;
     if (shown.text != text) {
         shown.text = text;
         ++shown.changes;

@@ -37,6 +37,9 @@ public:
     struct ShownText {
         std::u16string text;
         unsigned changes = 0;
+        // The control's text was changed since by another hand than the dialog's (an
+        // accessibility client's, say): the next push writes it again. Set by the layer.
+        bool writtenElsewhere = false;
     };
     const ShownText& Shown(int id) const;
 

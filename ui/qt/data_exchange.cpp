@@ -2,6 +2,8 @@
 // only where it differs from what the control shows.
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include "button_accessibility.h"
 #include "data_exchange.h"
@@ -17,13 +19,34 @@ void DDX_Check(CDataExchange* pDX, int controlId, std::int32_t& value)
     pDX->m_pDlgWnd->CheckDlgButton(controlId, value == 1);
 }
 
+namespace {
+
+const char* const kWatched = "textWatched";
+bool g_bWriting = false;  // the dialog writes a control's text
+
+}  // namespace
+
 void CDialogEx::SetDlgItemText(int id, const std::u16string& text)
 {
     const DialogControl* c = FindControl(id);
     Q_ASSERT_X(c, "CDialogEx::SetDlgItemText", "the dialog's template has no control with this id");
     if (!c) return;
+    // From the first write on, a change of the edit's text that the dialog did not make is noted,
+    // so that the next push puts it right.
+    if (!c->widget->property(kWatched).toBool()) {
+        c->widget->setProperty(kWatched, true);
+        const auto mark = [this, id] {
+            if (!g_bWriting) m_shownText[id].writtenElsewhere = true;
+        };
+        if (auto* edit = qobject_cast<QPlainTextEdit*>(c->widget))
+            connect(edit, &QPlainTextEdit::textChanged, this, mark);
+        else if (auto* line = qobject_cast<QLineEdit*>(c->widget))
+            connect(line, &QLineEdit::textChanged, this, mark);
+    }
     RecordShown(id, text);
+    g_bWriting = true;
     SetControlText(*c, QString::fromStdU16String(text));
+    g_bWriting = false;
 }
 
 void CDialogEx::CheckRadioIndex(int firstId, std::int32_t index)
