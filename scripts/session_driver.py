@@ -14,8 +14,15 @@ a few keys go through XTEST (xdotool), as a keyboard and a mouse would send them
   session_driver.py timeout   with the program's clock sped up (faketime): the time runs out
                               while a feedback box is open, its report opens over that box; it
                               ends by closing the window
+  session_driver.py storm [STEPS]
+                              random steps (250): keys, mouse clicks and accessible actions mixed,
+                              in the window, behind its boxes and in its window menu, with a
+                              tally of the answers truly given checked after every step; prints
+                              its log of actions at the first mismatch. VIZORA_STORM_SEED replays
+                              a storm. It ends by closing the window
 """
 import os
+import random
 import re
 import subprocess
 import sys
@@ -671,6 +678,13 @@ class Session:
         if what == "timeout":
             self.timeout_over_box()
             return
+        if what == "storm":
+            self.waiting()
+            self.listen()
+            steps = int(sys.argv[2]) if len(sys.argv) > 2 else 250
+            seed = int(os.environ.get("VIZORA_STORM_SEED") or random.randrange(1 << 32))
+            Storm(self, steps, seed).run()
+            return
         if what == "fit":
             self.waiting()
             self.on_screen()
@@ -694,6 +708,342 @@ class Session:
         self.all_questions_exam(known)
         self.random_exam_quietly(known)
         self.close_during_exam()
+
+
+class Storm:
+    """Random steps through the window, with the driver's own tally of what the candidate did:
+    the answer ticked, the answers given and how many of them were right (from the known right
+    letters, which the boxes and the score teach it). After every step the window must show what
+    the tally says."""
+
+    KEYS = ("space", "Up", "Down", "Tab", "shift+Tab", "Return", "alt+space", "ctrl+space",
+            "alt+Down", "ctrl+Up", "KP_Enter")
+
+    def __init__(self, session, steps, seed):
+        self.s, self.steps, self.rng = session, steps, random.Random(seed)
+        self.seed, self.log = seed, []
+        self.ticked = None  # the letter that the candidate ticked, None for none
+        self.answered = self.right = 0
+        self.known = {}  # question number: the right letter
+        self.wrong = {}  # question number: letters known to be wrong
+        self.box_closed = False  # the last step closed a box
+
+    # What the window shows ---------------------------------------------------------------
+
+    def read(self):
+        v = self.s.view()
+        radios = [v.control("radio button", f"Antwoord {L}") for L in LETTERS]
+        shown = v.has(radios[0], pyatspi.STATE_SHOWING)
+        ticks = "".join(L for L, r in zip(LETTERS, radios) if v.has(r, pyatspi.STATE_CHECKED))
+        focused = None
+        for (role, name), c in self.s.window.controls.items():
+            if v.has(c, pyatspi.STATE_FOCUSED):
+                focused = (role, name)
+        menu = [m for m in self.s.popups if self._shows(m)]
+        return {"exam": shown, "ticked": ticks or None, "score": v.text("Score"),
+                "number": v.text("Vraag Nummer"), "boxes": v.boxes, "focus": focused,
+                "menu": menu, "all": v.has(v.control("check box", ALL), pyatspi.STATE_CHECKED),
+                "start": v.enabled(v.start), "view": v}
+
+    @staticmethod
+    def _shows(obj):
+        try:
+            return obj.getState().contains(pyatspi.STATE_SHOWING)
+        except GLib.Error:
+            return False
+
+    def settle(self):
+        """Past the 100 ms of an animated click, and until what it set off shows."""
+        time.sleep(0.25)
+        pump()
+
+    def mismatch(self, why):
+        lines = "\n".join(f"  {i + 1:4}: {line}" for i, line in enumerate(self.log))
+        raise Failure(f"storm (VIZORA_STORM_SEED={self.seed}), after step {len(self.log)}: {why}\n"
+                      f"the steps:\n{lines}")
+
+    def check(self, w):
+        want = f"{self.right} / {self.answered}"
+        if w["boxes"] or w["menu"]:
+            return  # behind a box or a menu nothing changes; compared when it is closed
+        if w["exam"]:
+            if w["ticked"] != self.ticked:
+                self.mismatch(f"{w['ticked']} is ticked, but the candidate ticked {self.ticked}")
+            if w["score"] != want:
+                self.mismatch(f"the score reads {w['score']!r}, the answers given {want!r}")
+            if w["all"] and w["number"] != str(self.answered + 1):
+                self.mismatch(f"question {w['number']} after {self.answered} answers in the "
+                              "all-150 mode")
+
+    # The steps ---------------------------------------------------------------------------
+
+    def press(self, w, letter_before):
+        """Control 1's click: a start while waiting, else the confirmation of the ticked
+        answer, or a request for one."""
+        if not w["exam"]:
+            self.ticked, self.answered, self.right = None, 0, 0
+            return "start"
+        if letter_before is None:
+            return "no answer"
+        return "confirm"
+
+    def after_confirm(self, w, number, letter):
+        """Counts the answer given; learns or checks whether it was right."""
+        self.answered += 1
+        self.ticked = None
+        v = self.s.view()
+        score = v.text("Score")
+        box_text = ""
+        box = v.boxes[0] if v.boxes else None
+        if box is not None:
+            box_text = self.s.box_text(box)
+        m = re.fullmatch(r"(\d+) / (\d+)", score)
+        got_right = bool(m) and int(m[1]) == self.right + 1
+        if box is not None and box.name == "Goed Antwoord:":
+            got_right = True
+        m2 = re.search(r"Het juiste antwoord was ([ABC]):", box_text)
+        if m2:
+            got_right = False
+            self.record(number, m2[1], letter)
+        expected = self.known.get(number)
+        if expected is not None and got_right != (expected == letter):
+            self.mismatch(f"question {number} answered {letter} counted "
+                          f"{'right' if got_right else 'wrong'}; its right answer is {expected}")
+        if got_right:
+            self.record(number, letter, letter)
+        else:
+            self.wrong.setdefault(number, set()).add(letter)
+        self.right += got_right
+
+    def record(self, number, right, given):
+        if self.known.get(number, right) != right:
+            self.mismatch(f"question {number}: right answer {right}, earlier {self.known[number]}")
+        self.known[number] = right
+
+    def close_boxes(self, w):
+        """A box is open: OK, Return or Escape in it, or presses behind it that do nothing."""
+        box = w["boxes"][-1]
+        how = self.rng.choice(("OK", "Return", "Escape", "behind"))
+        if how == "behind":
+            target = self.rng.choice(("start", "Reset Programma", "A", "B", "C"))
+            self.log.append(f"behind the box {box.name!r}: {target}")
+            try:
+                if target == "start":
+                    self.s.act(self.s.window.start, "Press")
+                elif target in LETTERS:
+                    self.s.act(self.s.control("radio button", f"Antwoord {target}"), "Toggle")
+                else:
+                    self.s.act(self.s.control("push button", target), "Press")
+            except Failure:
+                pass  # a disabled or hidden control offers no action
+            self.settle()
+            return
+        self.log.append(f"box {box.name!r} closed by {how}")
+        if how == "OK":
+            self.s.close_box(box)
+        else:
+            key(box.name, how)
+            wait_for(f"the box {box.name!r} to close on {how}",
+                     lambda: box.path not in [b.path for b in self.s.boxes()])
+        if box.name in ("ExamenUitslag:", "Uitslag van het Examen:"):
+            self.ticked, self.answered, self.right = None, 0, 0
+        self.settle()
+        self.box_closed = True
+
+    def step(self):
+        w = self.read()
+        if w["boxes"]:
+            return self.close_boxes(w)
+        if w["menu"]:
+            self.log.append("Escape in the window menu")
+            subprocess.run(["xdotool", "key", "Escape"], check=True, timeout=10)
+            self.settle()
+            return
+        if self.box_closed and self.rng.random() < 0.5:
+            return self.bare_key()
+        self.box_closed = False
+        number = int(w["number"]) if w["number"].isdigit() else 0
+        kinds = ["toggle", "click", "key", "key", "press", "write"]
+        if not w["exam"]:
+            kinds += ["option", "press", "press"]
+        if self.rng.random() < 0.02:
+            kinds.append("reset")
+        kind = self.rng.choice(kinds)
+        before = self.ticked
+        effect = None
+        if kind == "toggle" or kind == "click":
+            letter = self.rng.choice(LETTERS)
+            radio = self.s.control("radio button", f"Antwoord {letter}")
+            self.log.append(f"{kind} answer {letter}")
+            if kind == "toggle":
+                try:
+                    self.s.act(radio, "Toggle")
+                except Failure:
+                    pass  # hidden while waiting: no action
+            else:
+                if not w["exam"]:
+                    self.log[-1] += " (hidden: not clicked)"
+                    return
+                self.click(radio)
+            if w["exam"]:
+                self.ticked = letter
+        elif kind == "press" or kind == "reset":
+            how = self.rng.choice(("Press", "click"))
+            if kind == "reset":
+                target = self.s.control("push button", "Reset Programma")
+                self.log.append(f"{how} Reset Programma")
+            else:
+                target = self.s.window.start
+                self.log.append(f"{how} {target.name!r}")
+            if kind == "press" and not w["start"]:
+                self.log[-1] += " (disabled: nothing)"  # no action offered, a click not taken
+                return
+            if how == "Press":
+                self.s.act(target, "Press")
+            else:
+                self.click(target)
+            effect = "reset" if kind == "reset" else self.press(w, before)
+        elif kind == "option":
+            name = self.rng.choice(OPTIONS)
+            self.log.append(f"Toggle {name!r}")
+            self.s.act(self.s.control("check box", name), "Toggle")
+        elif kind == "write":
+            name = self.rng.choice(("Score", "Tijd", "Vraag Nummer", "Vraagstelling"))
+            self.log.append(f"write '9 / 15' into {name!r}")
+            field = self.s.control("text", name)
+            was = w["view"].text(name)
+            try:
+                field.queryEditableText().setTextContents("9 / 15")
+            except NotImplementedError:
+                pass
+            self.settle()
+            now = self.s.text(name)
+            if now == "9 / 15" and was != now:
+                self.mismatch(f"{name!r} took the text written into it from outside")
+        else:
+            k = self.rng.choice(self.KEYS)
+            # The window given the keyboard first: Qt tells which control has the focus only
+            # while its window is active, and no window manager gives it back after a box.
+            focus(CAPTION)
+            time.sleep(0.1)
+            w = self.read()
+            focus_now = w["focus"]
+            if k in ("Return", "KP_Enter", "space") and focus_now in (
+                    ("push button", "Afsluiten"),):
+                k = "Tab"  # not the end of the program, here
+            self.log.append(f"key {k} with the focus on {focus_now}")
+            self.s.popups.clear()
+            subprocess.run(["xdotool", "key", "--clearmodifiers", k], check=True, timeout=10)
+            effect = self.key_effect(k, focus_now, w, before)
+            if k == "alt+space":  # no window manager here: the window's own menu
+                self.await_menu()
+        self.settle()
+        if effect == "confirm":
+            self.await_change(w)
+            self.after_confirm(w, number, before)
+        elif effect == "start":
+            self.s.exam("0 / 0")
+        elif effect == "reset":
+            self.ticked, self.answered, self.right = None, 0, 0
+            self.s.waiting(*self.options())
+        if not w["exam"] and effect not in ("start",):
+            self.ticked = None
+        self.check(self.read())
+
+    def options(self):
+        v = self.s.view()
+        marks = [v.has(v.control("check box", n), pyatspi.STATE_CHECKED) for n in OPTIONS]
+        return marks[0], marks[2], marks[3]
+
+    def await_change(self, w):
+        """After a confirmation: a box, or the score moved on, or the report."""
+        def probe():
+            v = self.s.view()
+            return bool(v.boxes) or v.text("Score") != w["score"] or ["no change"]
+        wait_for("the confirmation", probe)
+
+    def bare_key(self):
+        """Right after a box has closed, with no window manager to give the window the keyboard
+        back: X gives the keys to the window under the mouse, while Qt holds it inactive and says
+        of no control that it has the focus. A key with Alt or Ctrl ticks nothing there, and
+        Alt+Space opens the window menu."""
+        self.box_closed = False
+        k = self.rng.choice(("alt+space", "ctrl+space", "alt+Down", "ctrl+Up"))
+        ext = self.s.window.main.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        subprocess.run(["xdotool", "mousemove", str(ext.x + 4), str(ext.y + 4)], check=True,
+                       timeout=10)
+        self.log.append(f"key {k} right after the box, the window not given the keyboard")
+        self.s.popups.clear()
+        subprocess.run(["xdotool", "key", "--clearmodifiers", k], check=True, timeout=10)
+        if k == "alt+space":
+            self.await_menu()
+        self.settle()
+        self.check(self.read())
+
+    def await_menu(self):
+        """Alt+Space opens the window menu, which is closed again with Escape. Under Xvfb with no
+        window manager the menu now and then does not show, or closes at once (a few times in
+        30, the window active or not, and never a tick with it): what counts here is that the key
+        ticks nothing; the window tests hold that the menu opens."""
+        opened = lambda: any(self._shows(m) for m in self.s.popups) or ["not open"]  # noqa: E731
+        try:
+            wait_for("the window menu by Alt+Space", opened, 2)
+        except Failure:
+            self.log.append("(no window menu heard of)")
+            return
+        subprocess.run(["xdotool", "key", "Escape"], check=True, timeout=10)
+        wait_for("the window menu to close on Escape",
+                 lambda: not any(self._shows(m) for m in self.s.popups) or ["open"])
+
+    def key_effect(self, k, focus, w, before):
+        role, name = focus or (None, None)
+        if k in ("space",) and role == "radio button" and w["exam"]:
+            self.ticked = name[-1]
+            return None
+        if k in ("Up", "Down") and role == "radio button" and w["exam"]:
+            i = LETTERS.index(name[-1]) + (1 if k == "Down" else -1)
+            self.ticked = LETTERS[i % 3]
+            return None
+        if k == "space" and role == "push button":
+            return self.push(name, w, before)
+        if k == "space" and role == "check box":
+            return None
+        if k in ("Return", "KP_Enter"):
+            if role == "push button":
+                return self.push(name, w, before)
+            return self.press(w, before)  # the default button, also while it is disabled
+        return None
+
+    def push(self, name, w, before):
+        if name == "Reset Programma":
+            return "reset"
+        return self.press(w, before)
+
+    def click(self, obj):
+        ext = obj.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        focus(CAPTION)
+        subprocess.run(["xdotool", "mousemove", str(ext.x + ext.width // 2),
+                        str(ext.y + ext.height // 2), "click", "1"], check=True, timeout=10)
+
+    def run(self):
+        say(f"storm: {self.steps} steps, VIZORA_STORM_SEED={self.seed}")
+        for _ in range(self.steps):
+            try:
+                self.step()
+            except Failure as e:
+                if "the steps:" in str(e):
+                    raise
+                self.mismatch(str(e))
+        for _ in range(20):  # no box or menu left open
+            w = self.read()
+            if not w["boxes"] and not w["menu"]:
+                break
+            self.step()
+        said = (f"storm: {self.steps} steps, {len(self.known)} right answers learnt, the window "
+                "showed the tally after every step")
+        self.s.act(self.s.control("push button", "Afsluiten"), "Press")
+        wait_for("the window to close", lambda: self.s.find_app() is None or ["still open"])
+        say(said)
 
 
 def main():
