@@ -115,6 +115,9 @@ void WindowMenuTest::menuOpens()
     QCOMPARE(items[items.size() - 2].id, 0u);
     QCOMPARE(items.back().text, QStringLiteral("&About Vizora..."));
     QCOMPARE(items.back().id, IDM_ABOUTBOX);
+    // Opened by a key, its first item is chosen, so that a screen reader hears the menu open.
+    const bool byKey = key.key() != Qt::Key_unknown;
+    QCOMPARE(menu->activeAction(), byKey ? menu->actions().first() : nullptr);
     menu->close();
 }
 

@@ -35,7 +35,8 @@ public:
     const DialogControl* FindControl(int id) const;
     const std::vector<DialogControl>& Controls() const { return m_built.controls; }
     const DialogUnits& Units() const { return m_built.units; }
-    void OpenSystemMenu(const QPoint& globalPos);
+    // Opened from the keyboard, its first item is chosen, so that a screen reader hears it open.
+    void OpenSystemMenu(const QPoint& globalPos, bool byKeyboard = false);
 
     // While a message box or another dialog is modal over the window, no control of it sends a
     // command, as Windows disables the owner of a box; its timers still tick.

@@ -59,7 +59,7 @@ protected:
             case Qt::Key_Space:
                 if (mods == Qt::AltModifier && event->type() == QEvent::KeyPress &&
                     !key->isAutoRepeat() && m_dlg.GetSystemMenu(false))
-                    m_dlg.OpenSystemMenu(m_dlg.mapToGlobal(QPoint(0, 0)));
+                    m_dlg.OpenSystemMenu(m_dlg.mapToGlobal(QPoint(0, 0)), true);
                 return true;
             case Qt::Key_Select:
             case Qt::Key_Up:

@@ -21,7 +21,7 @@ void CDialogFrame::MakeSystemMenu(const DialogTemplate& tpl)
             [this](QAction* action) { Dialog().OnSysCommand(action->data().toUInt(), 0); });
     auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
     connect(shortcut, &QShortcut::activated, this,
-            [this] { OpenSystemMenu(mapToGlobal(QPoint(0, 0))); });
+            [this] { OpenSystemMenu(mapToGlobal(QPoint(0, 0)), true); });
     // Shift+F10 is the keyboard's context-menu key, as the Menu key is; Qt makes a context-menu
     // request of the Menu key only. Where the window manager keeps Alt+Space for its own menu,
     // these two keys and a right-click on the free area are the ways to the window menu.
@@ -56,9 +56,13 @@ void CDialogEx::AppendMenu(HMENU menu, unsigned flags, unsigned id, const std::u
     action->setData(id);
 }
 
-void CDialogFrame::OpenSystemMenu(const QPoint& globalPos)
+void CDialogFrame::OpenSystemMenu(const QPoint& globalPos, bool byKeyboard)
 {
-    if (m_pSystemMenu && !IsBlockedByModal()) m_pSystemMenu->popup(globalPos);
+    if (!m_pSystemMenu || IsBlockedByModal()) return;
+    m_pSystemMenu->popup(globalPos);
+    // As a native menu opened by a key: its first item chosen, and so heard at once.
+    if (byKeyboard && !m_pSystemMenu->actions().isEmpty())
+        m_pSystemMenu->setActiveAction(m_pSystemMenu->actions().first());
 }
 
 void CDialogFrame::contextMenuEvent(QContextMenuEvent* e)
@@ -67,7 +71,7 @@ void CDialogFrame::contextMenuEvent(QContextMenuEvent* e)
     // a right-click for itself; group boxes and labels take no clicks.
     if (!m_pSystemMenu) return QDialog::contextMenuEvent(e);
     if (e->reason() == QContextMenuEvent::Keyboard)
-        OpenSystemMenu(mapToGlobal(QPoint(0, 0)));
+        OpenSystemMenu(mapToGlobal(QPoint(0, 0)), true);
     else if (!childAt(e->pos()))
         OpenSystemMenu(e->globalPos());
     else
