@@ -264,15 +264,19 @@ class Exam:
 
     def status(self, q):
         """Orca's status-bar key, with no answer ticked, as the window shows it."""
+        # The time and the score in words: "nog 12 minuten en 23 seconden", "2 van 3".
+        said = (r"Tijd nog (?:(\d+) minu(?:ut|ten))?(?: en )?(?:(\d+) seconden?)? "
+                r"Score (\d+) van (\d+) Vraag Nummer (\d+)")
         heard = self.orca_key("Orca's status-bar key", STATUS_KEY, "Extra Informatie",
-                              "statusbar", re.compile(r"Tijd (\d+) (\d\d) Score"))
-        m = re.search(r"Tijd (\d+) (\d\d) Score (\d+) (\d+) Vraag Nummer (\d+)", heard)
+                              "statusbar", re.compile(said))
+        m = re.search(said, heard)
         shown = re.fullmatch(r"(\d+):(\d\d)", self.p.text("Tijd"))
-        said_s, shown_s = int(m[1]) * 60 + int(m[2]), int(shown[1]) * 60 + int(shown[2])
+        said_s = int(m[1] or 0) * 60 + int(m[2] or 0)
+        shown_s = int(shown[1]) * 60 + int(shown[2])
         if not 0 <= said_s - shown_s <= 3:
-            raise Failure(f"Orca said the time {m[1]}:{m[2]}, the window shows {shown[0]}")
+            raise Failure(f"Orca said the time as {said_s} s left, the window shows {shown[0]}")
         if f"{m[3]} / {m[4]}" != q["Score"] or m[5] != q["Vraag Nummer"]:
-            raise Failure(f"Orca said score {m[3]} / {m[4]} and question {m[5]}; "
+            raise Failure(f"Orca said score {m[3]} van {m[4]} and question {m[5]}; "
                           f"the window shows {q['Score']} and {q['Vraag Nummer']}")
         # No answer is ticked: "Antwoord Bevestigen!" is disabled, and no other is the default.
         self.no_default_but("Antwoord Bevestigen!")
@@ -408,14 +412,14 @@ class Exam:
         self.orca.step()
         self.p.keys("space")
         self.orca.hear(f"Space on {MODE_ALL!r}", re.compile(r"\bchecked"), "notification",
-                       MODE_15, "niet meer aangevinkt", "Tijd N v t")
+                       MODE_15, "niet meer aangevinkt", "Tijd niet van toepassing")
         self.orca.step()
         self.p.keys("shift+Tab")
         self.orca.hear(f"Shift+Tab to {MODE_15!r}", MODE_15, "check box", "not checked")
         self.orca.step()
         self.p.keys("space")
         self.orca.hear(f"Space on {MODE_15!r}", re.compile(r"\bchecked"), "notification",
-                       MODE_ALL, "niet meer aangevinkt", "Tijd 20 00")
+                       MODE_ALL, "niet meer aangevinkt", "Tijd nog 20 minuten")
         self.orca.step()
         self.p.keys("space")
         time.sleep(1.5)
@@ -436,7 +440,7 @@ class Exam:
             self.p.keys(*STATUS_KEY, delay=250)
             try:
                 self.orca.hear("the status-bar key while waiting", "Extra Informatie",
-                               "statusbar", "Tijd 20 00 Score 0 0 Vraag Nummer 0",
+                               "statusbar", "Tijd nog 20 minuten Score 0 van 0 Vraag Nummer 0",
                                "Default button is Start Proefexamen", timeout=WAIT / 3)
                 self.no_default_but("Start Proefexamen")
                 return
@@ -449,12 +453,13 @@ class Exam:
 
     def time_runs_out(self):
         """With the program's clock sped up: Enter starts, and then only listening. The cues
-        come at 5 and at 1 minute left, never early, and the time-out report after them."""
+        come at 10, 5, 2 and 1 minute left, never early, and the time-out report after them."""
         self.orca.step()
         self.p.keys("Return")
         q = self.p.next_question("0")
         self.arrival(q, "the start")
-        for cue, low, high in (("Nog 5 minuten", 61, 300), ("Nog 1 minuut", 0, 60)):
+        for cue, low, high in (("Nog 10 minuten", 301, 600), ("Nog 5 minuten", 121, 300),
+                               ("Nog 2 minuten", 61, 120), ("Nog 1 minuut", 0, 60)):
             try:
                 self.orca.hear(f"the cue {cue!r}", "notification", cue,
                                timeout=20 * 60 / FAST + WAIT)
@@ -570,7 +575,7 @@ def run(program, work):
             p = open_program(orca, program, program_out, fast_env, procs)
             started = time.monotonic()
             Exam(orca, p).time_runs_out()
-            say(f"with the clock {FAST} times as fast: 5 and 1 minute left and the time-out "
+            say(f"with the clock {FAST} times as fast: 10, 5, 2 and 1 minute left and the time-out "
                 f"heard, in {time.monotonic() - started:.0f} s")
             close_program(procs)
     finally:

@@ -18,10 +18,11 @@ class CDialogEx;
 //   the question and answer A label together until the focus leaves it. When the exam ends
 //   with the focus held by the window itself, it lands on "Start Proefexamen".
 // - The window is a frame, and its "Extra Informatie" group the frame's status bar, described by
-//   what it shows ("Tijd: 19:42, Score: 1 / 2, Vraag Nummer: 37"): a screen reader's key for
-//   the status bar reads it.
-// - A notification tells what a sighted candidate sees happen elsewhere: 5 minutes and 1 minute
-//   left, and the options that a tick on another one has cleared.
+//   what it shows, in words ("Tijd: nog 19 minuten en 42 seconden, Score: 1 van 2, Vraag
+//   Nummer: 37"): a screen reader's key for the status bar reads it.
+// - A notification tells what a sighted candidate sees happen elsewhere: 10, 5, 2 and 1 minute
+//   left, and the options that a tick on another one has cleared. A time cue never cuts a box
+//   short: it waits until the box is closed and comes first with the next question.
 class ExamAccessibility {
 public:
     // After the window's controls are built.
@@ -45,7 +46,10 @@ private:
     CScreenReader m_reader;
     bool m_bFollows;             // the layer tells more than the controls
     bool m_optionMarks[4] = {};  // as the last push left them
-    bool m_landedOnB = false;
+    // The answer that a question landed on with a label of its own (the question with answer A,
+    // or a time cue first), until the focus leaves it; 0 for none.
+    int m_landedWithLabel = 0;
+    std::u16string m_heldCue;  // a time cue that waits until no box is open
     bool m_examShown = false;
     bool m_pushed = false;
     // How often the dialog's texts had changed at the last push: the question, its number, the

@@ -118,6 +118,7 @@ private Q_SLOTS:
     void modeBoxKeptTickedIsHeardTicked();
     void defaultButtonIsControlOne();
     void readOnlyFieldsTakeNoText();
+    void timeCueWaitsForTheBox();
 
 private:
     // The question on screen heard as the reader hears it where the focus has landed: the
@@ -313,22 +314,30 @@ void ExamAccessibilityTest::statusBarTellsTimeScoreAndNumber()
     QVERIFY(bar);
     QCOMPARE(bar->text(QAccessible::Name), QStringLiteral("Extra Informatie"));
     QCOMPARE(bar->text(QAccessible::Description),
-             QStringLiteral("Tijd: 20:00, Score: 0 / 0, Vraag Nummer: 0"));
+             QStringLiteral("Tijd: nog 20 minuten, Score: 0 van 0, Vraag Nummer: 0"));
     ClickControl(dlg, IDC_CHECK_SHOW_SOLUTION);
     PressKey(dlg, Qt::Key_Return);
     dlg.OnTimer(kExamTimerId);
     dlg.OnTimer(kExamTimerId);
-    const auto status = [&] {
+    // The time and the score in words, as a sighted candidate reads them.
+    const auto status = [&](const QString& time, const QString& score) {
         return QStringLiteral("Tijd: %1, Score: %2, Vraag Nummer: %3")
-            .arg(Shown(dlg, IDC_EDIT_TIME), Shown(dlg, IDC_EDIT_SCORE),
-                 Shown(dlg, IDC_EDIT_QUESTION_NUMBER));
+            .arg(time, score, Shown(dlg, IDC_EDIT_QUESTION_NUMBER));
     };
-    QVERIFY(status().startsWith(QStringLiteral("Tijd: 19:58, Score: 0 / 0, Vraag Nummer: ")));
-    QCOMPARE(bar->text(QAccessible::Description), status());
+    QCOMPARE(Shown(dlg, IDC_EDIT_TIME), QStringLiteral("19:58"));
+    QCOMPARE(bar->text(QAccessible::Description),
+             status(QStringLiteral("nog 19 minuten en 58 seconden"), QStringLiteral("0 van 0")));
     PressKey(dlg, Qt::Key_Down);
     PressKey(dlg, Qt::Key_Return);
-    QVERIFY(Shown(dlg, IDC_EDIT_SCORE).endsWith(QStringLiteral("/ 1")));
-    QCOMPARE(bar->text(QAccessible::Description), status());
+    for (int i = 0; i < 57; ++i) dlg.OnTimer(kExamTimerId);
+    const QString score = Shown(dlg, IDC_EDIT_SCORE);
+    QVERIFY(score == QStringLiteral("0 / 1") || score == QStringLiteral("1 / 1"));
+    const QString spokenScore = score.left(1) + QStringLiteral(" van 1");
+    QCOMPARE(bar->text(QAccessible::Description),
+             status(QStringLiteral("nog 19 minuten en 1 seconde"), spokenScore));
+    dlg.OnTimer(kExamTimerId);
+    QCOMPARE(bar->text(QAccessible::Description),
+             status(QStringLiteral("nog 19 minuten"), spokenScore));
     // The status bar is no tab stop and nothing on the screen: the group box is as it was.
     QCOMPARE(bar->object()->property("title").toString(), QStringLiteral("Extra Informatie:"));
     QCOMPARE(qobject_cast<QWidget*>(bar->object())->focusPolicy(), Qt::NoFocus);
@@ -336,7 +345,7 @@ void ExamAccessibilityTest::statusBarTellsTimeScoreAndNumber()
     ClickControl(dlg, IDC_BUTTON_RESET);
     ClickControl(dlg, IDC_CHECK_ALL_QUESTIONS);
     QCOMPARE(bar->text(QAccessible::Description),
-             QStringLiteral("Tijd: N.v.t., Score: 0 / 0, Vraag Nummer: 0"));
+             QStringLiteral("Tijd: niet van toepassing, Score: 0 van 0, Vraag Nummer: 0"));
 }
 
 // A screen reader looks for the status bar in the application's frame; the boxes and the About
@@ -371,7 +380,8 @@ const QString kInstructions = QStringLiteral(
     "Hierna word de score weergegeven. Alvast veel Succes!");
 const QString kTimeHint = QStringLiteral(
     "Tijd, score en vraagnummer: in de statusbalk (Orca: Insert+Enter op het numeriek klavier, "
-    "twee keer). Nog 5 minuten en nog 1 minuut worden gemeld.");
+    "twee keer; op een laptop: Caps Lock+/, twee keer). Nog 10, 5 en 2 minuten en nog 1 minuut "
+    "worden gemeld.");
 
 QString StartText(const QString& ticked)
 {
@@ -440,7 +450,8 @@ void ExamAccessibilityTest::timeRunningLowIsNoticed_data()
     QTest::addRow("all 150, no clock") << true;
 }
 
-// The cues come once each, as the clock shows 5:00 and 1:00; the screen shows the time as ever.
+// The cues come once each, as the clock shows 10:00, 5:00, 2:00 and 1:00; the screen shows the
+// time as ever.
 void ExamAccessibilityTest::timeRunningLowIsNoticed()
 {
     QFETCH(bool, allQuestions);
@@ -458,8 +469,10 @@ void ExamAccessibilityTest::timeRunningLowIsNoticed()
         QCOMPARE(said, QStringList());
         return;
     }
-    QCOMPARE(said, (QStringList{QStringLiteral("Nog 5 minuten"), QStringLiteral("Nog 1 minuut")}));
-    QCOMPARE(shownAtNotice, (QStringList{QStringLiteral("5:00"), QStringLiteral("1:00")}));
+    QCOMPARE(said, (QStringList{QStringLiteral("Nog 10 minuten"), QStringLiteral("Nog 5 minuten"),
+                                QStringLiteral("Nog 2 minuten"), QStringLiteral("Nog 1 minuut")}));
+    QCOMPARE(shownAtNotice, (QStringList{QStringLiteral("10:00"), QStringLiteral("5:00"),
+                                         QStringLiteral("2:00"), QStringLiteral("1:00")}));
     QCOMPARE(notice->size(), QSize(0, 0));
     QCOMPARE(Shown(dlg, IDC_EDIT_TIME), QStringLiteral("0:01"));
 }
@@ -473,9 +486,9 @@ void ExamAccessibilityTest::clearedOptionsAreNoticed_data()
     QTest::addRow("all 150, then 15 again")
         << QList<int>{all, random}
         << QStringList{QStringLiteral("15 Willekeurige Vragen in 20 minuten: niet meer aangevinkt. "
-                                      "Tijd: N.v.t."),
+                                      "Tijd: niet van toepassing"),
                        QStringLiteral("Alle 150 vragen zonder tijdsbestek: niet meer aangevinkt. "
-                                      "Tijd: 20:00")};
+                                      "Tijd: nog 20 minuten")};
     QTest::addRow("right/wrong clears the solution")
         << QList<int>{rightWrong}
         << QStringList{
@@ -570,6 +583,41 @@ void ExamAccessibilityTest::readOnlyFieldsTakeNoText()
         QCOMPARE(Shown(dlg, id), shown);
         QCOMPARE(field->parent()->object(), &dlg);
     }
+}
+
+// A cue that comes while a box is read is not spoken over it: it comes first with the next
+// question, on the answer that the question lands on, and that answer is labelled by the
+// question alone again once the focus leaves it.
+void ExamAccessibilityTest::timeCueWaitsForTheBox()
+{
+    CVizoraDlg& dlg = Dlg();
+    ClickControl(dlg, IDC_CHECK_RIGHT_WRONG);  // a box after every answer
+    PressKey(dlg, Qt::Key_Return);
+    for (int i = 0; i < 10 * 60 - 1; ++i) dlg.OnTimer(kExamTimerId);
+    QCOMPARE(Shown(dlg, IDC_EDIT_TIME), QStringLiteral("10:01"));
+    QStringList duringBox;
+    ModalWatcher watcher(
+        [&](QWidget*, int) { duringBox = NoticesDuring(dlg, [&] { dlg.OnTimer(kExamTimerId); }); });
+    QStringList afterBox;
+    afterBox = NoticesDuring(dlg, [&] {
+        PressKey(dlg, Qt::Key_Down);  // B ticked
+        PressKey(dlg, Qt::Key_Return);
+    });
+    QCOMPARE(watcher.seen.size(), std::size_t(1));
+    QCOMPARE(duringBox, QStringList());
+    QCOMPARE(afterBox, QStringList());
+    QCOMPARE(Shown(dlg, IDC_EDIT_TIME), QStringLiteral("10:00"));
+    const int landing = FocusedRadio();
+    QVERIFY(landing == 0 || landing == 1);
+    const QList<QObject*> labels = Labels(dlg, IDC_RADIO_A + landing);
+    QCOMPARE(labels.size(), 1);
+    const QString heard = Iface(qobject_cast<QWidget*>(labels[0]))->text(QAccessible::Name);
+    const QString question = Shown(dlg, IDC_EDIT_QUESTION);
+    QCOMPARE(heard.left(question.size() + 16), QStringLiteral("Nog 10 minuten.\n") + question);
+    // Given once: the next tick says nothing, and the focus moving on takes the cue away.
+    QCOMPARE(NoticesDuring(dlg, [&] { dlg.OnTimer(kExamTimerId); }), QStringList());
+    PressKey(dlg, Qt::Key_Down);
+    QCOMPARE(Labels(dlg, IDC_RADIO_A + landing), QList<QObject*>{Control(dlg, IDC_EDIT_QUESTION)});
 }
 
 QTEST_MAIN(ExamAccessibilityTest)

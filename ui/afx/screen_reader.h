@@ -45,6 +45,7 @@ public:
     // The control that holds the window's focus; 0 for none, and for the window holding it itself.
     int FocusedControl() const;
     bool WindowHoldsNoFocus() const;  // no control has the window's focus, or the window itself
+    bool BoxIsOpen() const;           // a message box or another dialog is modal over the window
     void SetFocus(int id);
 
 private:

@@ -42,4 +42,8 @@ bool CScreenReader::WindowHoldsNoFocus() const
 {
     return false;
 }
+bool CScreenReader::BoxIsOpen() const
+{
+    return false;
+}
 void CScreenReader::SetFocus(int) {}

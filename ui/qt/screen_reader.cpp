@@ -242,6 +242,11 @@ bool CScreenReader::WindowHoldsNoFocus() const
     return !focus || focus == &m_pLayer->dlg;
 }
 
+bool CScreenReader::BoxIsOpen() const
+{
+    return m_pLayer->dlg.IsBlockedByModal();
+}
+
 void CScreenReader::SetFocus(int id)
 {
     if (QWidget* w = m_pLayer->dlg.GetDlgItem(id)) w->setFocus(Qt::OtherFocusReason);
