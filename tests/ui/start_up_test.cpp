@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -34,10 +35,21 @@ struct Ended {
     QStringList err;  // stderr's lines
 };
 
-Ended Run(const QProcessEnvironment& env, const QString& program, const QStringList& args = {})
+// fileSizeLimit, when not negative: the limit on the size of files (ulimit -f), in bytes.
+Ended Run(const QProcessEnvironment& env, const QString& program, const QStringList& args = {},
+          long fileSizeLimit = -1)
 {
     QProcess process;
     process.setProcessEnvironment(env);
+    if (fileSizeLimit >= 0) {
+        process.setChildProcessModifier([fileSizeLimit] {
+            const rlimit limit{static_cast<rlim_t>(fileSizeLimit),
+                               static_cast<rlim_t>(fileSizeLimit)};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            // As a shell gives it, whatever the test was started with (Python ignores it).
+            signal(SIGXFSZ, SIG_DFL);
+        });
+    }
     process.start(program, args);
     Ended ended;
     ended.bFinished = process.waitForFinished(30000);
@@ -155,6 +167,7 @@ private Q_SLOTS:
     void stderrThatTakesNothing_data();
     void stderrThatTakesNothing();
     void tooLittleMemory();
+    void stoppedAtTheStart();
 
 private:
     // The program's environment: none of the user's display or Qt logging settings, and
@@ -180,7 +193,8 @@ void StartUpTest::init()
 
 void StartUpTest::cannotServe_data()
 {
-    // NAME=value sets a variable, a bare NAME takes it away
+    // NAME=value sets a variable, a bare NAME takes it away; "ulimit -f N" limits the size of
+    // files to N bytes
     QTest::addColumn<QStringList>("env");
     // an X server of the test's own, whose display the program gets: none, "24-bit", "8-bit" (a
     // screen of 8 bits per pixel), "refusing" (one that wants a cookie that the program lacks) or
@@ -193,6 +207,10 @@ void StartUpTest::cannotServe_data()
     QTest::addRow("no display at all") << QStringList() << QString() << kNoDisplayLine << true;
     QTest::addRow("a display that is not there")
         << QStringList{QStringLiteral("DISPLAY=:97")} << QString() << kNoDisplayLine << true;
+    // Qt's warning goes into the held text's file, which the limit covers too.
+    QTest::addRow("no display, under a file-size limit of 0")
+        << QStringList{QStringLiteral("DISPLAY=:97"), QStringLiteral("ulimit -f 0")} << QString()
+        << kNoDisplayLine << true;
     QTest::addRow("a display that refuses the program")
         << QStringList() << QStringLiteral("refusing") << kNoDisplayLine << true;
     QTest::addRow("a Wayland display without a runtime folder")
@@ -264,9 +282,12 @@ void StartUpTest::cannotServe()
     QFETCH(QString, server);
     QFETCH(QString, line);
     QFETCH(bool, onlyLine);
+    long fileSizeLimit = -1;
     for (const QString& setting : env) {
         const qsizetype equals = setting.indexOf(u'=');
-        if (equals < 0)
+        if (setting.startsWith(u"ulimit -f "))
+            fileSizeLimit = setting.mid(10).toLong();
+        else if (equals < 0)
             m_env.remove(setting);
         else
             m_env.insert(setting.left(equals), setting.mid(equals + 1));
@@ -295,7 +316,7 @@ void StartUpTest::cannotServe()
 
     const QString rootFolder = RuntimeFolderAtRoot();
     const bool rootFolderBefore = QFileInfo::exists(rootFolder);
-    const Ended ended = Run(m_env, QStringLiteral(VIZORA_PROGRAM));
+    const Ended ended = Run(m_env, QStringLiteral(VIZORA_PROGRAM), {}, fileSizeLimit);
     if (server == u"stopped") x.signal(SIGKILL);
     if (!rootFolderBefore && QFileInfo::exists(rootFolder)) {
         QDir().rmdir(rootFolder);
@@ -423,6 +444,37 @@ void StartUpTest::tooLittleMemory()
                                   "vizora: er is niet genoeg geheugen vrij; Vizora stopt.")},
                  what.constData());
     }
+}
+
+// Stopped (Ctrl+Z) while it waits for the display to answer, for longer than it waits, on a
+// display that works: the time stopped does not count, and it runs on. The display is held back
+// until the program waits for it, so that the stop falls within the wait.
+void StartUpTest::stoppedAtTheStart()
+{
+    XServer x;
+    const QString display =
+        x.start({QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("640x480x24")});
+    if (display.isEmpty()) QSKIP("no Xvfb to start (scripts/install-deps installs it)");
+    m_env.insert(QStringLiteral("DISPLAY"), display);
+    x.signal(SIGSTOP);
+    QProcess process;
+    process.setProcessEnvironment(m_env);
+    process.start(QStringLiteral(VIZORA_PROGRAM));
+    QVERIFY(process.waitForStarted());
+    const auto pid = static_cast<pid_t>(process.processId());
+    QTest::qSleep(1000);
+    ::kill(pid, SIGSTOP);
+    x.signal(SIGCONT);
+    QTest::qSleep(6000);
+    ::kill(pid, SIGCONT);
+    const bool ended = process.waitForFinished(2000);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    if (!ended) {
+        process.kill();
+        process.waitForFinished();
+    }
+    QVERIFY2(!ended, qPrintable(err));
+    QVERIFY2(!err.contains(kNoDisplayLine), qPrintable(err));
 }
 
 QTEST_GUILESS_MAIN(StartUpTest)

@@ -6,6 +6,7 @@
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -22,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <exception>
 #include <new>
 #include <string>
@@ -308,12 +310,31 @@ void ReleaseHeldStderr()
 // --- a display that does not answer ----------------------------------------------------------
 
 // A display that takes the connection and never answers (a stopped X server, a silent socket)
-// would keep the program waiting inside Qt for ever.
-constexpr unsigned kAnswerSeconds = 5;
+// would keep the program waiting inside Qt for ever. Only time in which the program could run
+// counts: a tick every 100 ms, and of the time between two ticks no more than two ticks' worth,
+// so that a program stopped (Ctrl+Z) or starved by a busy machine does not find a display that
+// works silent.
+constexpr long kAnswerMs = 5000;
+constexpr long kTickMs = 100;
+
+long g_waitedMs = 0;       // the signal handler's alone
+timespec g_lastTick = {};  // likewise
+
+long MsSince(const timespec& then, const timespec& now)
+{
+    return (now.tv_sec - then.tv_sec) * 1000 + (now.tv_nsec - then.tv_nsec) / 1000000;
+}
 
 void NoAnswer(int)
 {
-    DropHeldStderr();  // what a signal handler may call: dup2, close, write, _exit
+    // What a signal handler may call: clock_gettime, dup2, close, write, _exit.
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const long gap = MsSince(g_lastTick, now);
+    g_lastTick = now;
+    g_waitedMs += gap < 0 ? 0 : (gap > 2 * kTickMs ? 2 * kTickMs : gap);
+    if (g_waitedMs < kAnswerMs) return;
+    DropHeldStderr();
     const ssize_t written = write(STDERR_FILENO, kNoDisplayLine, std::strlen(kNoDisplayLine));
     static_cast<void>(written);
     _exit(1);
@@ -323,18 +344,23 @@ void AwaitAnswer()
 {
     struct sigaction action {};
     action.sa_handler = NoAnswer;
+    action.sa_flags = SA_RESTART;  // the ticks interrupt no call of Qt's or the display's
     sigemptyset(&action.sa_mask);
+    clock_gettime(CLOCK_MONOTONIC, &g_lastTick);
+    g_waitedMs = 0;
     sigaction(SIGALRM, &action, nullptr);
     sigset_t alarm;
     sigemptyset(&alarm);
     sigaddset(&alarm, SIGALRM);
     sigprocmask(SIG_UNBLOCK, &alarm, nullptr);
-    ::alarm(kAnswerSeconds);
+    const itimerval ticks{{0, kTickMs * 1000}, {0, kTickMs * 1000}};
+    setitimer(ITIMER_REAL, &ticks, nullptr);
 }
 
 void Answered()
 {
-    ::alarm(0);
+    const itimerval none{};
+    setitimer(ITIMER_REAL, &none, nullptr);
     signal(SIGALRM, SIG_DFL);
 }
 
@@ -427,6 +453,10 @@ bool ScaleServes(const QScreen& screen)
 bool CStartUpGuard::BeforePlatform()
 {
     OpenStandardFiles();
+    // Under a limit on the size of files (ulimit -f), a write past it would end the program with
+    // SIGXFSZ: the held text's file in memory counts, and so does a stderr that is a file. The
+    // write fails instead, and what it would have written is lost.
+    signal(SIGXFSZ, SIG_IGN);
     // First, before anything here allocates.
     if (AddressSpaceTooSmall()) OutOfMemory();
     OneArenaUnderLimit();
