@@ -399,8 +399,9 @@ void MessageHandler(QtMsgType type, const QMessageLogContext& context, const QSt
             std::fputs(kNoDisplayLine, stderr);
         std::_Exit(1);
     }
-    if (g_previousHandler) g_previousHandler(type, context, msg);
+    // Said in the program's one line alone, not after Qt's.
     if (g_bPlatformOpen && type != QtFatalMsg && SaysDisplayLost(msg)) SayAndEnd(kDisplayLostLine);
+    if (g_previousHandler) g_previousHandler(type, context, msg);
 }
 
 // Out of memory ends the program at once, with its one line: Qt is not made to go on after a
