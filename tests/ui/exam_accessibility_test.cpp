@@ -573,7 +573,8 @@ void ExamAccessibilityTest::readOnlyFieldsTakeNoText()
                    IDC_EDIT_TIME, IDC_EDIT_SCORE, IDC_EDIT_QUESTION_NUMBER}) {
         const QByteArray what = QByteArray::number(id);
         QAccessibleInterface* field = Iface(dlg.GetDlgItem(id));
-        QVERIFY2(field && field->textInterface(), what);
+        // QFAIL, not QVERIFY2: clang-tidy's analyzer sees that it returns.
+        if (!field || !field->textInterface()) QFAIL(what + " has no text interface");
         QVERIFY2(!field->editableTextInterface(), what);
         QVERIFY2(field->state().readOnly && !field->state().editable, what);
         QAccessibleTextInterface* text = field->textInterface();
