@@ -11,6 +11,7 @@ import sys
 import tempfile
 import unittest
 
+import marionette_bridge
 from selenium import webdriver
 from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.chrome.service import Service as ChromeService
@@ -74,7 +75,28 @@ def webkit(profile, viewport):
     return driver
 
 
-BROWSERS = {'chromium': chromium, 'webkit': webkit}
+def firefox(profile, viewport):
+    """Firefox ESR, headless, through its own Marionette server (marionette_bridge.py)."""
+    process, bridge, address = marionette_bridge.start(profile)
+    driver = webdriver.Remote(command_executor=address, options=webdriver.FirefoxOptions())
+    driver.set_window_size(*VIEWPORTS[viewport])
+    quit_driver = driver.quit
+
+    def quit():
+        try:
+            quit_driver()
+        finally:
+            bridge.shutdown()
+            try:
+                process.wait(timeout=20)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+    driver.quit = quit
+    return driver
+
+
+BROWSERS = {'chromium': chromium, 'firefox': firefox, 'webkit': webkit}
 MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser'
 
 
