@@ -77,6 +77,11 @@ std::u16string CDialogFrame::Caption(int id) const
     return plain;
 }
 
+bool CDialogFrame::IsBlockedByModal() const
+{
+    return m_hWnd && !IsTopmost(m_hWnd);
+}
+
 void CDialogFrame::OnFocusLeaving(int id, std::function<void()> leaving)
 {
     m_focusLeaving[id] = std::move(leaving);

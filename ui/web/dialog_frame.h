@@ -27,6 +27,8 @@ public:
 
     // One message of the page's queue, for this dialog.
     void Dispatch(int kind, int id);
+    // A message box or another dialog is modal over this one.
+    bool IsBlockedByModal() const;
     // What the control shows as its caption: the text last set, else the template's.
     std::u16string Caption(int id) const;
     // Called each time the focus leaves the control.

@@ -100,6 +100,11 @@ bool CScreenReader::WindowHoldsNoFocus() const
     return vz_sr_focused(m_pLayer->dlg->GetSafeHwnd()) == 0;
 }
 
+bool CScreenReader::BoxIsOpen() const
+{
+    return m_pLayer->dlg->IsBlockedByModal();
+}
+
 void CScreenReader::SetFocus(int id)
 {
     vz_sr_set_focus(m_pLayer->dlg->GetSafeHwnd(), id);
