@@ -72,11 +72,11 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"De munitie mag in de lader blijven zitten, zolang het wapen zelf ongeladen is en in een afgesloten\r\n"
      u"wapenkoffer ligt",
      'A'},
-    // 16. KB 1 oktober 2019 (vervoer, art. 15, paragraaf 2, 5 van het KB van 24 april 1997): wapen onbruikbaar gemaakt (een veiligheidsslot, of een essentieel onderdeel verwijderd) of in een afgesloten koffer: een van de twee volstaat (hvv.be); uit het zicht en niet makkelijk bereikbaar, dus niet binnen handbereik; de sleutel noemt beide manieren, zodat niemand aan neutraliseren denkt, met de woorden "essentieel onderdeel" van de omzendbrief (zoals rijen 50, 89 en 149), en begint zoals de foute antwoorden
+    // 16. KB 1 oktober 2019 (vervoer, art. 15, paragraaf 2, 5 van het KB van 24 april 1997): wapen onbruikbaar gemaakt (een veiligheidsslot, of een essentieel onderdeel verwijderd) of in een afgesloten koffer: een van de twee volstaat (hvv.be); uit het zicht en niet makkelijk bereikbaar, dus niet binnen handbereik; de sleutel zegt ongeladen (de eerste voorwaarde, voor beide manieren) en noemt beide manieren, zodat niemand aan neutraliseren denkt, met de woorden "essentieel onderdeel" van de omzendbrief (zoals rijen 50, 89 en 149), en begint zoals de foute antwoorden
     {u"Welke uitspraak over het vervoer van een vergunningsplichtig vuurwapen is juist?",
      u"Het wapen mag geladen vervoerd worden, als de veiligheidspal tijdens de hele rit ingeschakeld blijft\r\n"
      u"en het in een holster zit",
-     u"Het wapen mag vervoerd worden met een veiligheidsslot of met een essentieel onderdeel eruit,\r\n"
+     u"Het wapen mag ongeladen vervoerd worden, met een veiligheidsslot of met een essentieel onderdeel eruit,\r\n"
      u"of in een afgesloten koffer",
      u"Het wapen mag binnen handbereik op de achterbank liggen, als er een essentieel onderdeel uit is",
      'B'},
@@ -103,8 +103,8 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"In het sportschuttersboekje van de eigenaar",
      u"In het Centraal Wapenregister",
      'C'},
-    // 20. Proefbank voor vuurwapens (Luik): testen van vuurwapens en munitie, neutraliseren of vernietigen van vuurwapens; de sleutel noemt alleen de eerste taak, zodat hij niet het enige antwoord met twee taken is
-    {u"Wat is een taak van de Proefbank voor vuurwapens in Luik?", u"Het uitreiken van de vergunningen model 4 voor vuurwapens", u"Het afnemen van de theoretische proef voor sportschutters", u"Het testen van vuurwapens en munitie", 'C'},
+    // 20. Proefbank voor vuurwapens (Luik): testen van vuurwapens en munitie, neutraliseren of vernietigen van vuurwapens; de sleutel noemt alleen de eerste taak, zodat hij niet het enige antwoord met twee taken is; geen antwoord noemt voor wie de taak is, en een fout antwoord zegt ook "vuurwapens", zoals de vraag
+    {u"Wat is een taak van de Proefbank voor vuurwapens in Luik?", u"Het uitreiken van vergunningen voor vuurwapens", u"Het afnemen van de theoretische proef", u"Het testen van vuurwapens en munitie", 'C'},
     // 21. wet van 5 mei 2019 en KB 23 april 2020 (in werking 5 juni 2020): wie een geneutraliseerd vuurwapen heeft, geeft het aan bij de gouverneur op een model 9ter (pagina's van de gouverneurs van Antwerpen, Limburg en Vlaams-Brabant); de klasse van zo'n wapen wordt niet gevraagd, want daarover spreken de bronnen elkaar sinds 2019-2020 tegen
     {u"Een particulier bezit een geneutraliseerd vuurwapen. Wat moet hij doen?", u"Er een vergunning model 4 voor aanvragen bij de gouverneur", u"Het om de vijf jaar laten nakijken door een wapenhandelaar", u"Het aangeven bij de gouverneur, op een formulier model 9ter", 'C'},
     // 22. KB 24 april 1997 (bewaring): 11 tot 30 wapens in een wapenkluis, in een ruimte met afgesloten deuren en vensters, sleutels nooit op het slot
@@ -218,8 +218,8 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Vergunningsplichtige, meldingsplichtige en vrij verkrijgbare wapens",
      u"Verboden, vergunningsplichtige en vrij verkrijgbare wapens",
      'C'},
-    // 47. Europese vuurwapenpas (omzendbrief 25 oktober 2011, hoofdstuk 14; KB 8 augustus 1994): reizen met vuurwapens in de EU en in Noorwegen, IJsland en Zwitserland; hij vervangt de Belgische vergunningen niet (elk antwoord spreekt over andere landen, zodat de naam van de pas de sleutel niet aanwijst)
-    {u"Waarvoor dient de Europese vuurwapenpas?", u"Om met je vuurwapens te reizen in de Unie en in Noorwegen, IJsland en Zwitserland", u"Om in elk land van de Unie een wapen te mogen dragen op de openbare weg, ook in België", u"Om in een ander land van de Unie een wapen te kopen zonder de vergunning van dat land", 'A'},
+    // 47. Europese vuurwapenpas (omzendbrief 25 oktober 2011, hoofdstuk 14; KB 8 augustus 1994): reizen met vuurwapens in de EU en in Noorwegen, IJsland en Zwitserland; hij vervangt de Belgische vergunningen niet (elk antwoord spreekt over andere landen en over vuurwapens, zodat de naam van de pas de sleutel niet aanwijst)
+    {u"Waarvoor dient de Europese vuurwapenpas?", u"Om met je vuurwapens te reizen in de Unie en in Noorwegen, IJsland en Zwitserland", u"Om in elk land van de Unie een vuurwapen te mogen dragen op de openbare weg, ook in België", u"Om in een ander land van de Unie een vuurwapen te kopen zonder de vergunning van dat land", 'A'},
     // 48. Europese vuurwapenpas: uitgereikt door de gouverneur
     {u"Wie reikt de Europese vuurwapenpas uit?", u"De schietsportfederatie", u"De gouverneur", u"De Proefbank voor vuurwapens", 'B'},
     // 49. KB 24 april 1997 (bewaring): wapens en munitie niet tegelijk samen toegankelijk
@@ -318,8 +318,8 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Drie maanden",
      u"Een jaar",
      'B'},
-    // 72. KB 24 april 1997 (bewaring), algemene maatregelen: wapens en munitie buiten het bereik van kinderen, en nooit samen toegankelijk (triggervzw.be; wapenwet.be; hvv.be); de vraag noemt die tweede regel (de sleutel van rij 49) niet, en elk antwoord spreekt over wapens; ook één tot vijf wapens vragen een bijkomende maatregel (rij 50)
-    {u"Welke regel geldt voor elke bewaring van wapens thuis, hoeveel wapens je ook hebt?", u"Wie maar één of twee wapens heeft, hoeft alleen de munitie apart te leggen, zonder verdere maatregel", u"Wapens en munitie liggen buiten het bereik van kinderen", u"Alleen wie thuis kinderen heeft, moet maatregelen nemen om zijn wapens veilig te bewaren", 'B'},
+    // 72. KB 24 april 1997 (bewaring), algemene maatregelen: wapens en munitie buiten het bereik van kinderen, en nooit samen toegankelijk (triggervzw.be; wapenwet.be; hvv.be); de kluis in een afgesloten ruimte geldt pas vanaf elf wapens (rij 22), wapens en munitie samen in één kast breekt de tweede regel (rij 49); elk antwoord klinkt als een regel voor iedereen
+    {u"Welke regel geldt voor elke bewaring van wapens thuis, hoeveel wapens je ook hebt?", u"De wapens liggen in een wapenkluis, in een ruimte met afgesloten deuren en vensters", u"Wapens en munitie liggen op een plaats buiten het bereik van kinderen", u"Wapens en munitie liggen samen in een afgesloten kast, waar kinderen niet bij kunnen", 'B'},
     // 73. eerste hulp (Rode Kruis-Vlaanderen): laat iemand 112 bellen en stop een hevige bloeding met rechtstreekse druk op de wond; het veilig maken van het wapen is niet de kern van de vraag
     {u"Bij een ongeval op de schietstand raakt een schutter gewond en hij bloedt hevig. Wat doe je?", u"Je laat iemand 112 bellen en drukt stevig op de wond om het bloeden te stoppen", u"Je spoelt de wond met water schoon en wacht af of het bloeden vanzelf stopt", u"Je verwittigt eerst de uitbater van de schietstand, die beslist of er hulp nodig is", 'A'},
     // 74. KB 1 oktober 2019 (vervoer, art. 15 van het KB van 24 april 1997, sinds 9 december 2019): het wapen ongeladen, de laders leeg, uit het zicht en niet binnen handbereik (hvv.be; jagersliga.be)
@@ -434,8 +434,8 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
      u"Nee, bij een hernieuwing legt hij in alle categorieën van zijn licentie opnieuw de praktische proef af",
      u"Ja, de licentie wordt dan automatisch verlengd, zonder dat de voorwaarden opnieuw nagegaan worden",
      'A'},
-    // 95. Europese vuurwapenpas (KB 8 augustus 1994; pagina van de gouverneur van Oost-Vlaanderen): gratis, uitgereikt door de gouverneur, 5 jaar geldig, vermeldt elk wapen met zijn model 4 of model 9; de foute antwoorden noemen een vergoeding zonder bedrag, de sleutel "gratis" van die pagina
-    {u"Wat is juist over de Europese vuurwapenpas?", u"Hij kost elk jaar een vergoeding en vermeldt alleen de naam van de houder", u"Hij is gratis, vijf jaar geldig en vermeldt elk wapen met zijn model 4 of model 9", u"Hij kost een eenmalige vergoeding en geldt zonder einddatum voor alle wapens die de houder later nog koopt", 'B'},
+    // 95. Europese vuurwapenpas (KB 8 augustus 1994; pagina van de gouverneur van Oost-Vlaanderen): uitgereikt door de gouverneur, 5 jaar geldig, vermeldt elk wapen met zijn model 4 of model 9; geen antwoord spreekt over wat hij kost, want vergoedingen veranderen
+    {u"Wat is juist over de Europese vuurwapenpas?", u"Hij wordt elk jaar vernieuwd en vermeldt alleen de naam van de houder", u"Hij is vijf jaar geldig en vermeldt elk wapen met zijn model 4 of model 9", u"Hij geldt zonder einddatum, ook voor alle wapens die de houder later nog koopt", 'B'},
     // 96. ministerieel besluit van 2012, gewijzigd in september 2019 (de precieze datum verschilt tussen bronnen en wordt niet gevraagd): laders van meer dan 20 patronen voor halfautomatische pistolen verboden, met uitzonderingen voor sportschutters, vandaar in principe (justitie.belgium.be; wapenwet.be)
     {u"Een lader voor een halfautomatisch pistool is in principe verboden als hij meer patronen kan bevatten dan", u"tien", u"vijftien", u"twintig", 'C'},
     // 97. decreet 11 mei 2007 en BVR 1 juni 2007 (statuut sportschutter): intrekking is definitief
@@ -486,7 +486,7 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     // 109. veiligheidspraktijk (Vlaamse clubs): een pistool dat niet gebruikt wordt, ligt open, met de lader eruit ernaast en de slede achteruit; elke foute stand verschilt op een ander punt van de sleutel
     {u"Je legt je wapen aan de vuurlijn neer omdat je het even niet gebruikt, bijvoorbeeld tijdens een pauze. In welke\r\n"
      u"toestand hoort het te liggen?",
-     u"Een pistool: lader eruit en ernaast, slede open",
+     u"Een pistool: lader eruit en naast het wapen, slede open",
      u"Een pistool: lader erin, slede gesloten en veiligheidspal ingeschakeld",
      u"Een pistool: lader eruit en in je zak, slede gesloten",
      'A'},
@@ -569,8 +569,8 @@ const QuestionRecord g_questionBank[kQuestionCount] = {
     {u"Wat doe je eerst voordat je een wapen begint te reinigen?", u"Je schakelt de veiligheidspal in, zodat het wapen niet kan afgaan", u"Je controleert dat er geen patroon meer in het wapen of in de lader zit", u"Je smeert de loop in met wapenolie, zodat het vuil loskomt", 'B'},
     // 125. veiligheidspraktijk: nooit rookzwak kruit in een voorlader voor zwartkruit (ook een zwartkruitrevolver is een voorlader)
     {u"Mag je rookzwak kruit laden in een voorlader die voor zwartkruit gemaakt is?", u"Ja, als je een kleinere lading neemt dan je met zwartkruit zou nemen", u"Nee, in geen enkel geval", u"Nee, behalve in een zwartkruitrevolver met een stalen frame", 'B'},
-    // 126. veiligheidspraktijk: vet over de kamers van een zwartkruitrevolver tegen kettingvuur; dat vet houdt ook de kruitaanslag zacht, dus geen fout antwoord over een soepeler draaiende trommel; de ladingen gaan af, niet de kamers
-    {u"Waarom breng je vet aan over de kamers van een geladen zwartkruitrevolver?", u"Om de terugslag te dempen, zodat de loop na het schot minder hoog opspringt", u"Om de loop tegen roest te beschermen, zodat je hem na het schieten niet hoeft te poetsen", u"Om te voorkomen dat een schot ook de andere ladingen ontsteekt", 'C'},
+    // 126. veiligheidspraktijk: vet over de kamers van een zwartkruitrevolver tegen kettingvuur; dat vet houdt ook de kruitaanslag zacht, dus geen fout antwoord over een soepeler draaiende trommel; de ladingen gaan af, niet de kamers; elk antwoord noemt een doel met een gevolg
+    {u"Waarom breng je vet aan over de kamers van een geladen zwartkruitrevolver?", u"Om de terugslag te dempen, zodat de loop na het schot minder hoog opspringt", u"Om de loop tegen roest te beschermen, zodat je hem na het schieten niet hoeft te poetsen", u"Om kettingvuur te voorkomen, zodat een schot niet ook de andere ladingen in de trommel ontsteekt", 'C'},
     // 127. techniek: onderdelen van een patroon (huls, kruitlading, slaghoedje, kogel); de slagpin hoort bij het wapen, niet bij de patroon, zodat de sleutel niet de enige lijst van vier is
     {u"Uit welke onderdelen bestaat een scherpe centraalvuurpatroon voor een pistool?", u"Huls, kruitlading, slagpin en kogel; de slagpin zit in de bodem van de huls", u"Huls, kruitlading, slaghoedje en kogel; het slaghoedje ontsteekt de kruitlading", u"Huls, slaghoedje en kogel; een scherpe patroon bevat geen kruitlading", 'B'},
     // 128. techniek: een losse patroon heeft geen kogel
