@@ -128,8 +128,13 @@ clang:
 	ctest --preset clang
 
 # The house rules that CI enforces (scripts/lint): the formatting of .clang-format, shellcheck on
-# the shell scripts, clang-tidy with the checks of .clang-tidy on the dev tree's sources.
+# the shell scripts, clang-tidy with the checks of .clang-tidy on the dev tree's sources and on
+# what only the Windows tree builds. That tree needs only to be configured, with the build tool
+# that its host tree makes (res/win32_resources.cpp is checked as that tree compiles it).
 lint: build
+	scripts/install-deps windows
+	grep -q -- -fstack-protector-strong build/windows/CMakeCache.txt 2>/dev/null || cmake --preset windows
+	cmake --build --preset windows -j $(JOBS) --target vizora_host_tools
 	JOBS=$(JOBS) scripts/lint
 
 # README followed word for word on a minimal Debian 12 that debootstrap makes (scripts/fresh-check,

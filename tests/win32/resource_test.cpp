@@ -183,7 +183,8 @@ TEST(IconResource, HoldsSevenUncompressedImagesWithAMask)
         EXPECT_EQ(h.biHeight, 2 * n);  // colours and mask
         EXPECT_EQ(h.biBitCount, 24);
         EXPECT_EQ(h.biCompression, static_cast<DWORD>(BI_RGB));
-        const std::size_t colourRow = (n * 3 + 3) / 4 * 4, maskRow = (n + 31) / 32 * 4;
+        const auto width = static_cast<std::size_t>(n);
+        const std::size_t colourRow = (width * 3 + 3) / 4 * 4, maskRow = (width + 31) / 32 * 4;
         EXPECT_EQ(image.size(), sizeof h + (colourRow + maskRow) * n);
         HICON icon = CreateIconFromResourceEx(const_cast<BYTE*>(image.data()), e.bytes, TRUE,
                                               0x00030000, n, n, 0);

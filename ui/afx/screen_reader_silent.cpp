@@ -11,12 +11,16 @@ bool CScreenReader::FollowsTheWindow()
 }
 
 // Never called where FollowsTheWindow() is false.
+// By value, as the API declares it for the layers that keep the function.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void CScreenReader::MakeStatusBar(int, std::function<std::u16string()>) {}
 void CScreenReader::StatusChanged() {}
 void CScreenReader::LabelBy(int, int) {}
 void CScreenReader::LabelByText(int, const std::u16string&) {}
 void CScreenReader::SetDescription(int, const std::u16string&) {}
 void CScreenReader::Notify(const std::u16string&) {}
+// By value, as the API declares it for the layers that keep the function.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void CScreenReader::OnFocusLeaving(int, std::function<void()>) {}
 std::u16string CScreenReader::Name(int) const
 {
