@@ -71,6 +71,7 @@ void CDialogEx::EndDialog(int result)
     done(result);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a handle, by value on every layer
 void CDialogEx::SetIcon(HICON hIcon, bool)
 {
     setWindowIcon(hIcon);

@@ -6,7 +6,6 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QDialog>
-#include <QPointer>
 
 #include "button_accessibility.h"
 #include "dialog_ex.h"
@@ -196,7 +195,8 @@ void CScreenReader::Notify(const std::u16string& text)
 void CScreenReader::OnFocusLeaving(int id, std::function<void()> leaving)
 {
     QObject::disconnect(m_pLayer->focusWatch);
-    const QPointer<QWidget> watched = m_pLayer->dlg.GetDlgItem(id);
+    // A control of the dialog, which outlives the watch: ~CScreenReader ends it.
+    QWidget* watched = m_pLayer->dlg.GetDlgItem(id);
     m_pLayer->focusWatch =
         QObject::connect(qApp, &QApplication::focusChanged,
                          [watched, leaving = std::move(leaving)](QWidget* old, QWidget*) {
