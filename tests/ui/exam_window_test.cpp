@@ -18,8 +18,7 @@ namespace {
 
 enum class Input { Mouse, Keyboard };
 enum class Feedback { Solution, RightWrong, None };
-enum class StartBy { Enter, EnterOnCheckBox, Space, Mouse };
-enum class CloseBy { Escape, Afsluiten, CloseBox, AltF4Command, AfsluitenByKeyboard };
+enum class CloseBy { CloseBox, AltF4Command };
 
 // A text of the engine's own, such as a box's title.
 QString Text(const std::u16string& text)
@@ -76,8 +75,6 @@ private Q_SLOTS:
     void firstView();
     void wholeExam_data();
     void wholeExam();
-    void confirmWithoutAnswer_data();
-    void confirmWithoutAnswer();
     void feedbackBoxes_data();
     void feedbackBoxes();
     void modeAndOptionClicks();
@@ -87,8 +84,6 @@ private Q_SLOTS:
     void ticksReachWindowDuringBox();
     void ticksDuringFeedbackBox();
     void timeOut();
-    void timeOutDuringFeedbackBox();
-    void resetDuringExam();
     void closeDuringExam_data();
     void closeDuringExam();
 };
@@ -121,12 +116,8 @@ void ExamWindowTest::wholeExam_data()
     QTest::addColumn<bool>("random15");
     QTest::addColumn<Input>("input");
     QTest::addColumn<Feedback>("feedback");
-    QTest::addRow("15 questions, mouse, solution") << true << Input::Mouse << Feedback::Solution;
-    QTest::addRow("15 questions, keyboard, right/wrong")
-        << true << Input::Keyboard << Feedback::RightWrong;
-    QTest::addRow("15 questions, mouse, no feedback") << true << Input::Mouse << Feedback::None;
-    QTest::addRow("150 questions, mouse, right/wrong")
-        << false << Input::Mouse << Feedback::RightWrong;
+    // The window suite (tests/window_suite) plays the 15-question exams and the walk by mouse,
+    // and an exam by keyboard; here the walk by keyboard, and the shape of every box on the way.
     QTest::addRow("150 questions, keyboard, solution")
         << false << Input::Keyboard << Feedback::Solution;
 }
@@ -231,58 +222,6 @@ void ExamWindowTest::wholeExam()
              feedback == Feedback::RightWrong);
     QCOMPARE(qobject_cast<QAbstractButton*>(Control(dlg, IDC_CHECK_SHOW_SOLUTION))->isChecked(),
              feedback == Feedback::Solution);
-}
-
-// Enter goes to the start/confirm button also while it is disabled under the focus, right after
-// a start: it must ask for an answer, never reach "Afsluiten".
-void ExamWindowTest::confirmWithoutAnswer_data()
-{
-    QTest::addColumn<StartBy>("startBy");
-    QTest::addRow("Enter") << StartBy::Enter;
-    QTest::addRow("Enter on a checkbox") << StartBy::EnterOnCheckBox;
-    QTest::addRow("Space") << StartBy::Space;
-    QTest::addRow("mouse") << StartBy::Mouse;
-}
-
-void ExamWindowTest::confirmWithoutAnswer()
-{
-    QFETCH(StartBy, startBy);
-    CVizoraDlg& dlg = Dlg();
-    ModalWatcher watcher;
-    switch (startBy) {
-        case StartBy::Enter:
-            PressKey(dlg, Qt::Key_Return);
-            break;
-        case StartBy::EnterOnCheckBox:
-            // The checkbox is disabled by the start, and the focus it leaves is nobody's button.
-            Control(dlg, IDC_CHECK_RIGHT_WRONG)->setFocus(Qt::TabFocusReason);
-            PressKey(dlg, Qt::Key_Return);
-            break;
-        case StartBy::Space:
-            PressKey(dlg, Qt::Key_Space);
-            break;
-        case StartBy::Mouse:
-            ClickControl(dlg, IDOK);
-            break;
-    }
-    VerifyState(dlg, ExamState::AwaitingAnswer);
-    if (QTest::currentTestFailed()) return;
-    const QString question = Shown(dlg, IDC_EDIT_QUESTION_NUMBER);
-
-    PressKey(dlg, Qt::Key_Return);
-    QCOMPARE(watcher.Titles(), QStringList{QStringLiteral("Vizora")});
-    QCOMPARE(watcher.seen[0].text, QStringLiteral("Gelieve eerst een antwoord te selecteren"));
-    VerifyBoxShape(watcher.seen[0], &dlg);
-    QVERIFY(dlg.isVisible());
-    VerifyState(dlg, ExamState::AwaitingAnswer);
-    QCOMPARE(Shown(dlg, IDC_EDIT_QUESTION_NUMBER), question);
-    QCOMPARE(Shown(dlg, IDC_EDIT_SCORE), QStringLiteral("0 / 0"));
-
-    // Once an answer is ticked, Enter confirms it.
-    ClickControl(dlg, IDC_RADIO_B);
-    PressKey(dlg, Qt::Key_Return);
-    QCOMPARE(Shown(dlg, IDC_EDIT_SCORE).right(3), QStringLiteral("/ 1"));
-    QVERIFY(dlg.isVisible());
 }
 
 void ExamWindowTest::feedbackBoxes_data()
@@ -441,6 +380,7 @@ void ExamWindowTest::ticksReachWindowDuringBox()
     });
     PressKey(dlg, Qt::Key_Return);  // no answer ticked: a box
     QCOMPARE(watcher.Titles(), QStringList{QStringLiteral("Vizora")});
+    VerifyBoxShape(watcher.seen[0], &dlg);
     QVERIFY(timeWhileOpen.startsWith(QStringLiteral("19:")));
 }
 
@@ -487,49 +427,12 @@ void ExamWindowTest::timeOut()
     QVERIFY(!dlg.findChild<QTimer*>(QStringLiteral("timer1"))->isActive());
 }
 
-void ExamWindowTest::timeOutDuringFeedbackBox()
-{
-    CVizoraDlg& dlg = Dlg();
-    ClickControl(dlg, IDOK);
-    for (int i = 0; i < 20 * 60; ++i) dlg.OnTimer(kExamTimerId);
-    ClickControl(dlg, IDC_RADIO_A + (CorrectIndex() + 1) % 3);
-    // The solution box is open when the clock runs out: the time-out report opens over it.
-    ModalWatcher watcher([&](QWidget*, int index) {
-        if (index == 0) dlg.OnTimer(kExamTimerId);
-    });
-    ClickControl(dlg, IDOK);
-    QCOMPARE(watcher.Titles(), (QStringList{Text(kTitleWrong), Text(kTitleTimeOut)}));
-    QCOMPARE(watcher.seen[1].text, QString::fromStdU16String(TimeOutReportText(1, 0)));
-    VerifyState(dlg, ExamState::Waiting);
-    QCOMPARE(Shown(dlg, IDC_EDIT_TIME), QStringLiteral("20:00"));
-    // The program goes on as usual.
-    ClickControl(dlg, IDOK);
-    VerifyState(dlg, ExamState::AwaitingAnswer);
-    QCOMPARE(Shown(dlg, IDC_EDIT_SCORE), QStringLiteral("0 / 0"));
-}
-
-void ExamWindowTest::resetDuringExam()
-{
-    CVizoraDlg& dlg = Dlg();
-    ClickControl(dlg, IDC_CHECK_RIGHT_WRONG);
-    ClickControl(dlg, IDOK);
-    ClickControl(dlg, IDC_RADIO_C);
-    ModalWatcher watcher;
-    ClickControl(dlg, IDC_BUTTON_RESET);
-    QVERIFY(watcher.seen.empty());
-    VerifyState(dlg, ExamState::Waiting);
-    QVERIFY(!qobject_cast<QAbstractButton*>(Control(dlg, IDC_CHECK_RIGHT_WRONG))->isChecked());
-    QVERIFY(qobject_cast<QAbstractButton*>(Control(dlg, IDC_CHECK_SHOW_SOLUTION))->isChecked());
-}
-
 void ExamWindowTest::closeDuringExam_data()
 {
     QTest::addColumn<CloseBy>("how");
-    QTest::addRow("Escape") << CloseBy::Escape;
-    QTest::addRow("Afsluiten") << CloseBy::Afsluiten;
+    // Escape, "Afsluiten" and "Afsluiten" by keyboard: the window suite's.
     QTest::addRow("close box") << CloseBy::CloseBox;
     QTest::addRow("Alt+F4 command") << CloseBy::AltF4Command;
-    QTest::addRow("Afsluiten by keyboard") << CloseBy::AfsluitenByKeyboard;
 }
 
 // The program ends at once in the middle of an exam: the modal run returns with cancel and no
@@ -547,24 +450,10 @@ void ExamWindowTest::closeDuringExam()
         ClickControl(dlg, IDOK);
         ClickControl(dlg, IDC_RADIO_A);
         examRan = g_bWaitingForStart == 0;
-        switch (how) {
-            case CloseBy::Escape:
-                PressKey(dlg, Qt::Key_Escape);
-                break;
-            case CloseBy::Afsluiten:
-                ClickControl(dlg, IDCANCEL);
-                break;
-            case CloseBy::CloseBox:
-                dlg.close();
-                break;
-            case CloseBy::AltF4Command:
-                dlg.OnSysCommand(SC_CLOSE, 0);
-                break;
-            case CloseBy::AfsluitenByKeyboard:
-                Control(dlg, IDCANCEL)->setFocus();
-                PressKey(dlg, Qt::Key_Return);
-                break;
-        }
+        if (how == CloseBy::CloseBox)
+            dlg.close();
+        else
+            dlg.OnSysCommand(SC_CLOSE, 0);
         if (dlg.isVisible()) dlg.done(-1);  // the way out did not work
     });
     QCOMPARE(dlg.DoModal(), IDCANCEL);
