@@ -23,6 +23,16 @@ TEST_F(Vizora, ADisabledOptionTakesNoClick)
     EXPECT_TRUE(p.Checked(IDC_CHECK_RANDOM15));
     EXPECT_NE(p.Text(IDC_EDIT_TIME), L"N.v.t.");
     EXPECT_EQ(p.Text(IDOK), L"Antwoord Bevestigen!");
+    // Nor does its command from another program, which names no control: the exam keeps its
+    // mode, and the clock is not set back.
+    p.Tick();
+    const std::wstring time = p.Text(IDC_EDIT_TIME);
+    for (int id : {IDC_CHECK_ALL_QUESTIONS, IDC_CHECK_RANDOM15})
+        p.Deliver(p.Main(), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
+    EXPECT_TRUE(p.Checked(IDC_CHECK_RANDOM15));
+    EXPECT_FALSE(p.Checked(IDC_CHECK_ALL_QUESTIONS));
+    EXPECT_LE(p.Text(IDC_EDIT_TIME), time);
+    EXPECT_NE(p.Text(IDC_EDIT_TIME), L"20:00");
 }
 
 TEST_F(Vizora, TheWindowMenusAboutCommandOpensTheAboutBox)

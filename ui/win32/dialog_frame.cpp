@@ -27,8 +27,11 @@ INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 
 // A click counts only where the user could give it: a button that is disabled or hidden (a click
 // under way when it was) or in a window behind a box sends no command.
-bool ClickCounts(HWND dialog, HWND control)
+bool ClickCounts(HWND dialog, HWND control, int id)
 {
+    // A command that names no control is held to the control of its id, if there is one: the
+    // dialog manager names the button of its IDOK and IDCANCEL, another program may not.
+    if (!control) control = GetDlgItem(dialog, id);
     // The control's own visibility: a box's controls count before the box is first drawn.
     const bool shown = GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE;
     return !control || (IsWindowEnabled(control) && shown && IsWindowEnabled(dialog));
@@ -152,7 +155,7 @@ bool CDialogFrame::HandleMessage(HWND hwnd, unsigned message, std::uintptr_t wPa
             return true;
         case WM_COMMAND:
             if (HIWORD(wParam) != BN_CLICKED) return false;
-            if (!ClickCounts(hwnd, reinterpret_cast<HWND>(lParam))) return true;
+            if (!ClickCounts(hwnd, reinterpret_cast<HWND>(lParam), LOWORD(wParam))) return true;
             Dialog().OnCommand(LOWORD(wParam));
             return true;
         case WM_SYSCOMMAND:
