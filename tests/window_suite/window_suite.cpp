@@ -534,6 +534,7 @@ TEST_F(WindowSuite, AWholeExamByTheKeyboardAlone)
         w->Press(Key::Enter);
         if (n == 14) {
             EXPECT_EQ(T(w->Boxes().at(0).title), T(kTitleReport));
+            EXPECT_EQ(Utf8(w->Text(IDC_EDIT_SCORE)), std::to_string(right) + " / 15");
             w->Press(Key::Enter);
         }
         ASSERT_TRUE(w->Boxes().empty());
