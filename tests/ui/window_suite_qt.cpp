@@ -90,7 +90,7 @@ public:
                     box->reject();
             if (m_dlg->isVisible()) m_dlg->done(IDCANCEL);
         });
-        Ended();
+        QtDriver::Ended();  // this class's own wait: no override runs in a destructor
         OnGui([this] {
             delete m_windows;
             delete m_dlg;
